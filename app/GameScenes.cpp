@@ -1,0 +1,1 @@
+// Registers the game's scenes with the engine.

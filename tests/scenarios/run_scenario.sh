@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs one driver script and compares what it prints with NAME.expected.
+# The script's header lines say how to run it:
+#   # program: pethouse | demo        (default pethouse)
+#   # args: --device --clock 1700000000
+#   # status: 2                        (expected exit status, default 0)
+set -u
+game=$1; demo=$2; script=$3
+expected=${script%.script}.expected
+program=$(sed -n 's/^# program: *//p' "$script" | head -n1)
+args=$(sed -n 's/^# args: *//p' "$script" | head -n1)
+status=$(sed -n 's/^# status: *//p' "$script" | head -n1)
+bin=$game
+[ "$program" = demo ] && bin=$demo
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+# shellcheck disable=SC2086
+actual=$("$bin" --headless --script "$script" --data "$data" $args 2>"$data/stderr")
+rc=$?
+fail=0
+if [ "$rc" != "${status:-0}" ]; then
+  echo "exit status $rc, expected ${status:-0}"; fail=1
+fi
+if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
+  fail=1
+fi
+if [ $fail = 1 ]; then
+  echo "--- stderr:"; cat "$data/stderr"
+fi
+exit $fail
