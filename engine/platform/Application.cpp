@@ -1,0 +1,107 @@
+#include "engine/platform/Application.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct State {
+    bool device = false;
+    bool quit = false;
+    std::vector<std::string> urls;
+    Application::NetworkReachability reachability = Application::NetworkReachability::ReachableViaLocalArea;
+    int width = 1080;
+    int height = 1920;
+    Application::ScreenOrientation orientation = Application::ScreenOrientation::Portrait;
+    std::vector<Application::ScreenOrientation> orientations;
+    int frameRate = -1;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+using Reach = Application::NetworkReachability;
+using Orient = Application::ScreenOrientation;
+
+constexpr std::array<std::pair<Reach, std::string_view>, 3> kReachNames{{
+    {Reach::NotReachable, "NotReachable"},
+    {Reach::ReachableViaCarrier, "ReachableViaCarrier"},
+    {Reach::ReachableViaLocalArea, "ReachableViaLocalArea"},
+}};
+
+constexpr std::array<std::pair<Orient, std::string_view>, 5> kOrientNames{{
+    {Orient::Portrait, "Portrait"},
+    {Orient::LandscapeLeft, "LandscapeLeft"},
+    {Orient::LandscapeRight, "LandscapeRight"},
+    {Orient::PortraitUpsideDown, "PortraitUpsideDown"},
+    {Orient::AutoRotation, "AutoRotation"},
+}};
+
+template <typename Enum, std::size_t N>
+std::string_view nameIn(const std::array<std::pair<Enum, std::string_view>, N>& names, Enum value) {
+    for (const auto& [v, name] : names)
+        if (v == value) return name;
+    return "?";
+}
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> parseIn(const std::array<std::pair<Enum, std::string_view>, N>& names,
+                            std::string_view text) {
+    for (const auto& [v, name] : names)
+        if (name == text) return v;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Application::isDevice() { return state().device; }
+void Application::SetIsDevice(bool device) { state().device = device; }
+bool Application::isEditor() { return !state().device; }
+
+void Application::Quit() { state().quit = true; }
+bool Application::quitRequested() { return state().quit; }
+
+void Application::OpenURL(const std::string& url) { state().urls.push_back(url); }
+const std::vector<std::string>& Application::openedUrls() { return state().urls; }
+
+Application::NetworkReachability Application::internetReachability() { return state().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    state().reachability = reachability;
+}
+
+int Application::screenWidth() { return state().width; }
+int Application::screenHeight() { return state().height; }
+void Application::SetScreenSize(int width, int height) {
+    state().width = width;
+    state().height = height;
+}
+
+Application::ScreenOrientation Application::screenOrientation() { return state().orientation; }
+void Application::SetScreenOrientation(ScreenOrientation orientation) {
+    state().orientation = orientation;
+    state().orientations.push_back(orientation);
+}
+const std::vector<Application::ScreenOrientation>& Application::orientationChanges() {
+    return state().orientations;
+}
+
+int Application::targetFrameRate() { return state().frameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { state().frameRate = framesPerSecond; }
+
+std::string_view Application::NameOf(NetworkReachability reachability) {
+    return nameIn(kReachNames, reachability);
+}
+std::string_view Application::NameOf(ScreenOrientation orientation) { return nameIn(kOrientNames, orientation); }
+std::optional<Application::NetworkReachability> Application::ParseReachability(std::string_view name) {
+    return parseIn(kReachNames, name);
+}
+std::optional<Application::ScreenOrientation> Application::ParseOrientation(std::string_view name) {
+    return parseIn(kOrientNames, name);
+}
+
+void Application::ResetForTests() { state() = State{}; }
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the game asks of the application and the phone it runs on. Headless, nothing here
+// reaches the operating system: quitting and opening links are recorded for the frame loop
+// and for tests, and the network state and screen are whatever was set.
+class Application {
+public:
+    enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+    enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, PortraitUpsideDown, AutoRotation };
+
+    // Whether calls to the phone's host activity are made (the headless driver: --device).
+    static bool isDevice();
+    static void SetIsDevice(bool device);
+    // The development environment: everything that is not the device.
+    static bool isEditor();
+
+    // Asks the frame loop to end the program after the current frame.
+    static void Quit();
+    static bool quitRequested();
+
+    static void OpenURL(const std::string& url);
+    // Every URL opened since the last reset, oldest first.
+    static const std::vector<std::string>& openedUrls();
+
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    static int screenWidth();
+    static int screenHeight();
+    static void SetScreenSize(int width, int height);
+
+    static ScreenOrientation screenOrientation();
+    static void SetScreenOrientation(ScreenOrientation orientation);
+    // Every orientation set since the last reset, oldest first.
+    static const std::vector<ScreenOrientation>& orientationChanges();
+
+    // The frame rate the game asks for; -1 means the platform's own rate.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // Names as written above ("NotReachable", "LandscapeLeft", ...), for scripts and logs.
+    static std::string_view NameOf(NetworkReachability reachability);
+    static std::string_view NameOf(ScreenOrientation orientation);
+    static std::optional<NetworkReachability> ParseReachability(std::string_view name);
+    static std::optional<ScreenOrientation> ParseOrientation(std::string_view name);
+
+    // Back to the defaults: not a device, nothing quit or opened, reachable via local area,
+    // a 1080x1920 portrait screen, frame rate -1.
+    static void ResetForTests();
+
+private:
+    Application() = delete;
+};
+
+} // namespace engine
