@@ -1,0 +1,23 @@
+#include "engine/app/EngineSystems.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HostAnswers.h"
+
+namespace engine {
+namespace {
+// Host answers posted during the last frame arrive as by-name messages now.
+void DeliverHostAnswers() {
+    for (const HostAnswers::Answer& a : HostAnswers::TakeAll()) {
+        if (GameObject::SendMessageTo(a.object, a.method, a.arg) < 0)
+            Log::Info("host answer " + a.method + " for " + a.object + ": no such object");
+    }
+}
+} // namespace
+
+void InstallEngineSystems(Engine& engine) {
+    engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+}
+
+} // namespace engine
