@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ void DeliverHostAnswers() {
 } // namespace
 
 void InstallEngineSystems(Engine& engine) {
+    Input::Reset();
+    HostAnswers::Clear();
+    // Input first: everything after it in the frame sees this frame's touches and keys.
+    engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
 }
 

@@ -5,7 +5,8 @@ namespace engine {
 class Engine;
 
 // Hooks the engine's services (host answers, input, physics, animation, UI) into the
-// frame at their points. Called when the engine starts and after each reset.
+// frame at their points, with their state empty. Called when the engine starts and on
+// each reset.
 void InstallEngineSystems(Engine& engine);
 
 } // namespace engine
