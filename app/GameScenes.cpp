@@ -1,1 +1,3 @@
-// Registers the game's scenes with the engine.
+#include "app/GameScenes.h"
+
+void RegisterGameScenes() {}

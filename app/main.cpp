@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "app/GameScenes.h"
+#include "engine/app/Program.h"
+
+int main(int argc, char** argv) { return engine::RunProgram(argc, argv, RegisterGameScenes); }

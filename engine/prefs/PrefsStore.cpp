@@ -402,3 +402,15 @@ void PrefsStore::Flush() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::optional<PrefsStore::Type> PrefsStore::TypeOf(std::string_view key) const {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return std::nullopt;
+    if (std::holds_alternative<int>(it->second.value)) return Type::Int;
+    if (std::holds_alternative<float>(it->second.value)) return Type::Float;
+    return Type::String;
+}
+
+} // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // The type a key holds, or nullopt when it is absent.
+    std::optional<Type> TypeOf(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

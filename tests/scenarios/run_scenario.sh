@@ -4,6 +4,7 @@
 #   # program: pethouse | demo        (default pethouse)
 #   # args: --device --clock 1700000000
 #   # status: 2                        (expected exit status, default 0)
+# NAME.stderr, where present, must match the error stream too.
 set -u
 game=$1; demo=$2; script=$3
 expected=${script%.script}.expected
@@ -22,6 +23,10 @@ if [ "$rc" != "${status:-0}" ]; then
   echo "exit status $rc, expected ${status:-0}"; fail=1
 fi
 if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
+  fail=1
+fi
+# NAME.stderr, where present, is what the run must print on its error stream.
+if [ -f "${script%.script}.stderr" ] && ! diff -u "${script%.script}.stderr" "$data/stderr"; then
   fail=1
 fi
 if [ $fail = 1 ]; then

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every scene of the game with its build index, name and builder.
+void RegisterGameScenes();

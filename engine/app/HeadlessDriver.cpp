@@ -1,0 +1,262 @@
+#include "engine/app/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodArg.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HostAnswers.h"
+#include "engine/platform/StandInHost.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+bool ToInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+bool ToDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+} // namespace
+
+HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host)
+    : out_(out), err_(err), host_(std::move(host)) {}
+
+std::vector<std::string> HeadlessDriver::Tokenize(const std::string& line, std::string& error) {
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string tok;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    tok += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    tok += line[i++];
+                }
+            }
+            if (!closed) {
+                error = "unclosed quote";
+                return {};
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+        }
+        tokens.push_back(tok);
+    }
+    return tokens;
+}
+
+bool HeadlessDriver::Fail(int line, const std::string& message) {
+    err_ << "error: line " << line << ": " << message << "\n";
+    status_ = 2;
+    ended_ = true;
+    return false;
+}
+
+void HeadlessDriver::EndRun() {
+    ended_ = true;
+    PlayerPrefs::Save();
+}
+
+bool HeadlessDriver::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        Engine::Get().Step();
+        if (Application::quitRequested()) {
+            // The game asked to quit: run the quit handlers as the phone would.
+            Engine::Get().Quit();
+            ended_ = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+int HeadlessDriver::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (!ended_ && std::getline(script, line)) {
+        ++number;
+        if (!RunLine(line, number)) break;
+    }
+    if (!ended_) EndRun();
+    return status_;
+}
+
+bool HeadlessDriver::RunLine(const std::string& raw, int n) {
+    std::string error;
+    std::vector<std::string> t = Tokenize(raw, error);
+    if (!error.empty()) return Fail(n, error);
+    if (t.empty() || t[0][0] == '#') return true;
+    const std::string& cmd = t[0];
+    auto args = [&](std::size_t min, std::size_t max) { return t.size() - 1 >= min && t.size() - 1 <= max; };
+
+    if (cmd == "frames") {
+        long long frames = 0;
+        if (!args(1, 1) || !ToInt(t[1], frames) || frames < 0) return Fail(n, "frames takes a whole number");
+        return Frames(static_cast<int>(frames));
+    }
+    if (cmd == "wait") {
+        double s = 0;
+        if (!args(1, 1) || !ToDouble(t[1], s) || s < 0) return Fail(n, "wait takes seconds");
+        return Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9)));
+    }
+    if (cmd == "clock") {
+        if (!args(1, 1) || t[1].size() < 2) return Fail(n, "clock takes +SECONDS or =EPOCH");
+        if (t[1][0] == '+') {
+            double s = 0;
+            if (!ToDouble(t[1].substr(1), s)) return Fail(n, "clock +SECONDS: bad number " + t[1]);
+            DeviceClock::Advance(s);
+            return true;
+        }
+        long long epoch = 0;
+        if (t[1][0] != '=' || !ToInt(t[1].substr(1), epoch)) return Fail(n, "clock takes +SECONDS or =EPOCH");
+        DeviceClock::Set(epoch);
+        return true;
+    }
+    if (cmd == "set") {
+        if (t.size() != 5 || t[1] != "pref") return Fail(n, "set pref int|float|string KEY VALUE");
+        const std::string& type = t[2];
+        if (type == "int") {
+            long long v = 0;
+            if (!ToInt(t[4], v) || v < INT32_MIN || v > INT32_MAX) return Fail(n, "not an int: " + t[4]);
+            PlayerPrefs::SetInt(t[3], static_cast<int>(v));
+        } else if (type == "float") {
+            double v = 0;
+            if (!ToDouble(t[4], v)) return Fail(n, "not a float: " + t[4]);
+            PlayerPrefs::SetFloat(t[3], static_cast<float>(v));
+        } else if (type == "string") {
+            PlayerPrefs::SetString(t[3], t[4]);
+        } else {
+            return Fail(n, "set pref takes int, float or string, not " + type);
+        }
+        return true;
+    }
+    if (cmd == "send") {
+        if (!args(2, 3)) return Fail(n, "send OBJECT METHOD [ARG]");
+        GameObject* o = GameObject::Find(t[1]);
+        if (!o) o = GameObject::FindAny(t[1]);
+        if (!o) return Fail(n, "no object " + t[1]);
+        o->SendMessage(t[2], t.size() > 3 ? MethodArg(t[3]) : MethodArg());
+        return true;
+    }
+    if (cmd == "host") {
+        if (!args(2, 3)) return Fail(n, "host OBJECT METHOD [ARG]");
+        HostAnswers::Post(t[1], t[2], t.size() > 3 ? t[3] : std::string());
+        return true;
+    }
+    if (cmd == "press") {
+        if (!args(1, 1)) return Fail(n, "press OBJECT");
+        return Press(t[1], n);
+    }
+    if (cmd == "back") {
+        if (!args(0, 0)) return Fail(n, "back takes nothing");
+        Input::PushKeyDown(KeyCode::Escape);
+        const bool go = Frames(1);
+        Input::PushKeyUp(KeyCode::Escape);
+        return go;
+    }
+    if (cmd == "focus" || cmd == "pause") {
+        if (!args(1, 1) || (t[1] != "on" && t[1] != "off")) return Fail(n, cmd + " on|off");
+        if (cmd == "focus")
+            Engine::Get().SendApplicationFocus(t[1] == "on");
+        else
+            Engine::Get().SendApplicationPause(t[1] == "on");
+        return true;
+    }
+    if (cmd == "quit") {
+        if (!args(0, 0)) return Fail(n, "quit takes nothing");
+        Engine::Get().Quit();
+        ended_ = true;
+        return false;
+    }
+    if (cmd == "print") return Print(t, n);
+    return Fail(n, "unknown command " + cmd);
+}
+
+bool HeadlessDriver::Press(const std::string& name, int line) {
+    GameObject* o = GameObject::FindAny(name);
+    if (!o) return Fail(line, "no object " + name);
+    if (!o->activeInHierarchy()) return Fail(line, "object " + name + " is not shown");
+    PointerEvent e;
+    e.pressed = o;
+    for (Behaviour* b : o->GetComponents<Behaviour>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        Engine::Guard(*b, "OnPointerDown", [&] { b->OnPointerDown(e); });
+        Engine::Guard(*b, "OnPointerUp", [&] { b->OnPointerUp(e); });
+        Engine::Guard(*b, "OnPointerClick", [&] { b->OnPointerClick(e); });
+    }
+    return true;
+}
+
+bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
+    if (t.size() < 2) return Fail(n, "print what?");
+    const std::string& what = t[1];
+    if (what == "scene" && t.size() == 2) {
+        const SceneInfo s = SceneManager::GetActiveScene();
+        out_ << "scene " << s.buildIndex << " " << s.name << "\n";
+        return true;
+    }
+    if (what == "pref" && t.size() == 3) {
+        const std::string& key = t[2];
+        auto type = PlayerPrefs::store().TypeOf(key);
+        if (!type) {
+            out_ << "pref " << key << " absent\n";
+        } else if (*type == PrefsStore::Type::Int) {
+            out_ << "pref " << key << " = " << PlayerPrefs::GetInt(key) << "\n";
+        } else if (*type == PrefsStore::Type::Float) {
+            out_ << "pref " << key << " = " << FloatToText(PlayerPrefs::GetFloat(key)) << "\n";
+        } else {
+            out_ << "pref " << key << " = " << PlayerPrefs::GetString(key) << "\n";
+        }
+        return true;
+    }
+    if (what == "object" && t.size() == 3) {
+        GameObject* o = GameObject::Find(t[2]);
+        if (!o) o = GameObject::FindAny(t[2]);
+        if (!o) return Fail(n, "no object " + t[2]);
+        out_ << "object " << t[2] << " shown=" << (o->activeInHierarchy() ? 1 : 0);
+        out_ << "\n";
+        return true;
+    }
+    if (what == "host" && t.size() == 2) {
+        if (host_)
+            for (const auto& call : host_->TakeCalls()) {
+                out_ << "host " << call.method;
+                for (const auto& a : call.args) out_ << " " << Quote(a);
+                out_ << "\n";
+            }
+        return true;
+    }
+    if (what == "log" && t.size() == 2) {
+        for (const std::string& l : Log::TakeNew()) out_ << "log " << l << "\n";
+        return true;
+    }
+    return Fail(n, "print scene|pref KEY|object NAME|host|log");
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class StandInHost;
+
+// Runs the game from a script, one command per line (blank lines and lines starting
+// with # are skipped), printing what the script asks for:
+//   frames N | wait S | clock +S | clock =EPOCH
+//   set pref int|float|string KEY VALUE
+//   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG]
+//   press OBJECT | back | focus on|off | pause on|off | quit
+//   print scene | print pref KEY | print object NAME | print host | print log
+// Arguments with spaces go in double quotes. An unknown command, a bad argument or a
+// missing object prints "error: line N: ..." on the error stream and ends the run with 2.
+class HeadlessDriver {
+public:
+    HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host);
+
+    // Runs the whole script; returns the exit status.
+    int Run(std::istream& script);
+    // Runs one line; false when the run must end (`quit`, an error, the game quitting).
+    bool RunLine(const std::string& line, int lineNumber);
+    int status() const { return status_; }
+
+    static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
+
+private:
+    bool Fail(int line, const std::string& message);
+    bool Frames(int n);
+    bool Print(const std::vector<std::string>& t, int line);
+    bool Press(const std::string& objectName, int line);
+    void EndRun();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::shared_ptr<StandInHost> host_;
+    int status_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace engine

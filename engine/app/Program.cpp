@@ -1,0 +1,90 @@
+#include "engine/app/Program.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/app/Engine.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/app/ProgramOptions.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolders.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HostActivity.h"
+#include "engine/platform/StandInHost.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+int RunRealTime() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    Log::SetEcho(true);
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Time::frameLength()));
+    while (!g_interrupted && !Application::quitRequested()) {
+        Engine::Get().Step();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    Engine::Get().Quit();
+    return 0;
+}
+} // namespace
+
+int RunProgram(int argc, char** argv, const std::function<void()>& registerScenes) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ProgramOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "error: " << error << "\n"
+                  << "usage: " << (argc > 0 ? argv[0] : "pethouse")
+                  << " [--headless [--script FILE|-]] [--data DIR] [--readonly DIR] [--device[=manual]]"
+                     " [--clock EPOCH] [--seed N]\n";
+        return 2;
+    }
+    std::ifstream scriptFile;
+    if (options->headless && !options->script.empty() && options->script != "-") {
+        scriptFile.open(options->script);
+        if (!scriptFile) {
+            std::cerr << "error: cannot read script " << options->script << "\n";
+            return 2;
+        }
+    }
+
+    if (!options->readOnlyDir.empty()) DataFolders::SetReadOnly(options->readOnlyDir);
+    if (!options->dataDir.empty()) DataFolders::SetWritable(options->dataDir);
+    PlayerPrefs::Open((DataFolders::Writable() / "prefs.db").string());
+
+    // Headless runs keep their own device clock so that scripts see the same times.
+    if (options->clock)
+        DeviceClock::Set(*options->clock);
+    else if (options->headless)
+        DeviceClock::Set(DeviceClock::NowSeconds());
+
+    auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
+    HostActivity::SetCurrent(host);
+    Application::SetIsDevice(options->device);
+    if (options->seed) Engine::Get().SetRandomSeed(*options->seed);
+
+    registerScenes();
+    SceneManager::LoadScene(0);
+    SceneManager::EndOfFrame();  // scene 0 is there before the first frame
+
+    if (!options->headless) return RunRealTime();
+    HeadlessDriver driver(std::cout, std::cerr, host);
+    const int status = driver.Run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
+    std::cout.flush();
+    return status;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The command line of the game's executable:
+//   pethouse [--headless [--script FILE|-]] [--data DIR] [--readonly DIR]
+//            [--device[=manual]] [--clock EPOCH] [--seed N]
+struct ProgramOptions {
+    bool headless = false;
+    std::string script;  // "-" or empty: standard input
+    std::string dataDir;
+    std::string readOnlyDir;
+    bool device = false;
+    bool manualHost = false;
+    std::optional<std::int64_t> clock;
+    std::optional<std::uint32_t> seed;
+
+    // Parses argv; on a bad argument returns nullopt and sets `error`.
+    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+} // namespace engine
