@@ -1,5 +1,6 @@
 #include "engine/app/EngineSystems.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,8 @@ void InstallEngineSystems(Engine& engine) {
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+    AnimationSystem::Reset();
+    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
 }
 
 } // namespace engine
