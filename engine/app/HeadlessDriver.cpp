@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -243,6 +244,14 @@ bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
         out_ << "\n";
         return true;
     }
+    if (what == "state" && t.size() == 3) {
+        GameObject* o = GameObject::FindAny(t[2]);
+        if (!o) return Fail(n, "no object " + t[2]);
+        Animator* a = o->GetComponent<Animator>();
+        if (!a) return Fail(n, "object " + t[2] + " has no animator");
+        out_ << "state " << t[2] << " " << a->GetCurrentStateName() << "\n";
+        return true;
+    }
     if (what == "host" && t.size() == 2) {
         if (host_)
             for (const auto& call : host_->TakeCalls()) {
@@ -256,7 +265,7 @@ bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
         for (const std::string& l : Log::TakeNew()) out_ << "log " << l << "\n";
         return true;
     }
-    return Fail(n, "print scene|pref KEY|object NAME|host|log");
+    return Fail(n, "print scene|pref KEY|object NAME|state OBJECT|host|log");
 }
 
 } // namespace engine

@@ -15,7 +15,8 @@ class StandInHost;
 //   set pref int|float|string KEY VALUE
 //   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG]
 //   press OBJECT | back | focus on|off | pause on|off | quit
-//   print scene | print pref KEY | print object NAME | print host | print log
+//   print scene | print pref KEY | print object NAME | print state OBJECT
+//   print host | print log
 // Arguments with spaces go in double quotes. An unknown command, a bad argument or a
 // missing object prints "error: line N: ..." on the error stream and ends the run with 2.
 class HeadlessDriver {

@@ -69,7 +69,7 @@ TEST_F(Driver, BadLinesEndTheRunWithStatusTwo) {
         const char* error;
     };
     for (const Case& c : {Case{"frames many", "frames takes a whole number"}, Case{"send Ghost Boo", "no object Ghost"},
-                          Case{"set pref int coins lots", "not an int: lots"}, Case{"print nothing", "print scene|pref KEY|object NAME|host|log"},
+                          Case{"set pref int coins lots", "not an int: lots"}, Case{"print nothing", "print scene|pref KEY|object NAME|state OBJECT|host|log"},
                           Case{"focus maybe", "focus on|off"}}) {
         std::ostringstream out, err;
         HeadlessDriver d(out, err, nullptr);
