@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
+#include "engine/util/Random.h"
+#include "engine/util/Tween.h"
 
 namespace engine {
 namespace {
@@ -20,9 +22,13 @@ void DeliverHostAnswers() {
 void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
+    Random::InitState(Random::kDefaultSeed);
+    Tween::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+    // Tweens after the updates and routines that start them, before the late updates.
+    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, Tween::Advance);
 }
 
 } // namespace engine
