@@ -3,6 +3,9 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/MaterialLibrary.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/util/Random.h"
@@ -23,6 +26,9 @@ void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
     Random::InitState(Random::kDefaultSeed);
+    TextureLibrary::Clear();
+    SpriteLibrary::Clear();
+    MaterialLibrary::Clear();
     Tween::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
