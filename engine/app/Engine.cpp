@@ -66,8 +66,6 @@ void Engine::Reset() {
     InstallEngineSystems(*this);
 }
 
-void Engine::SetRandomSeed(std::uint32_t seed) { randomSeed_ = seed; }
-
 void Engine::AddFrameHook(Phase phase, std::function<void()> hook) { hooks_.push_back({phase, std::move(hook)}); }
 
 void Engine::RunHooks(Phase phase) {

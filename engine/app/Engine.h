@@ -32,8 +32,6 @@ public:
     void RunSeconds(double seconds);
 
     void AddFrameHook(Phase phase, std::function<void()> hook);
-    // Seeds the engine's random source (the driver's --seed).
-    void SetRandomSeed(std::uint32_t seed);
 
     // Application events, delivered to every active and enabled behaviour of every scene.
     void SendApplicationFocus(bool hasFocus);
@@ -83,7 +81,6 @@ private:
     void Compact();
 
     bool dying_ = false;
-    std::uint32_t randomSeed_ = 0;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* building_ = nullptr;

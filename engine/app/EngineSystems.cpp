@@ -4,8 +4,13 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/MaterialLibrary.h"
+#include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
+#include "engine/util/Random.h"
+#include "engine/util/Tween.h"
 
 namespace engine {
 namespace {
@@ -21,11 +26,18 @@ void DeliverHostAnswers() {
 void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
+    Random::InitState(Random::kDefaultSeed);
+    TextureLibrary::Clear();
+    SpriteLibrary::Clear();
+    MaterialLibrary::Clear();
+    Tween::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
     AnimationSystem::Reset();
     engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
+    // Tweens after the updates and routines that start them, before the late updates.
+    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, Tween::Advance);
 }
 
 } // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "engine/util/Random.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
     HostActivity::SetCurrent(host);
     Application::SetIsDevice(options->device);
-    if (options->seed) Engine::Get().SetRandomSeed(*options->seed);
+    if (options->seed) Random::InitState(*options->seed);
 
     registerScenes();
     SceneManager::LoadScene(0);

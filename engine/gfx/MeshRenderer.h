@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+
+// Draws its object's mesh with its material.
+class MeshRenderer : public Renderer {};
+
+} // namespace engine
