@@ -1,6 +1,7 @@
 #include "engine/app/EngineSystems.h"
 
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -20,8 +21,11 @@ void DeliverHostAnswers() {
 void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
+    AudioSystem::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
+    // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
+    engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
 }
 

@@ -1,0 +1,25 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+double gLastStep = 0;
+} // namespace
+
+void AudioSystem::Advance() {
+    const double now = Time::unscaledTimeAsDouble();
+    const double seconds = now - gLastStep;
+    gLastStep = now;
+    (void)seconds;
+}
+
+void AudioSystem::Reset() {
+    gLastStep = Time::unscaledTimeAsDouble();
+    AudioMixer::Reset();
+    AudioListener::Reset();
+}
+
+} // namespace engine
