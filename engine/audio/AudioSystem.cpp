@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ void AudioSystem::Advance() {
     const double now = Time::unscaledTimeAsDouble();
     const double seconds = now - gLastStep;
     gLastStep = now;
-    (void)seconds;
+    AudioSource::AdvanceAll(seconds);
 }
 
 void AudioSystem::Reset() {
