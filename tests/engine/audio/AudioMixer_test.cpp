@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Microphone.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -69,6 +70,7 @@ TEST_F(Mixer, EngineResetPutsAudioBackToItsDefaults) {
     AudioMixer::Create("Voice");
     AudioListener::SetVolume(0.f);
     AudioListener::SetPause(true);
+    Microphone::SetDevices({});
     engine().Reset();
     float v = 1.f;
     ASSERT_TRUE(AudioMixer::Default()->GetFloat("MasterVolume", v));
@@ -76,6 +78,7 @@ TEST_F(Mixer, EngineResetPutsAudioBackToItsDefaults) {
     EXPECT_EQ(AudioMixer::Find("Voice"), nullptr);
     EXPECT_EQ(AudioListener::volume(), 1.f);
     EXPECT_FALSE(AudioListener::pause());
+    EXPECT_EQ(Microphone::devices(), (std::vector<std::string>{"Built-in Microphone"}));
 }
 
 } // namespace

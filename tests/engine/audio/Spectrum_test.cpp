@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Microphone.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -79,6 +80,25 @@ TEST_F(SpectrumTest, ChannelPicksItsOwnSamplesAndVolumeScales) {
     EXPECT_NEAR(bins[20], 0.125f, 0.01f);
     source.GetSpectrumData(bins.data(), 256, 1, FFTWindow::Hanning);
     EXPECT_EQ(Peak(bins), 60);
+}
+
+// The voice-repeat level: a source playing the live capture hears what was fed.
+TEST_F(SpectrumTest, SourcePlayingTheCaptureHearsTheFedSound) {
+    const int rate = 44100;
+    auto capture = Microphone::Start("", false, 600, rate);
+    AudioSource& listening = NewSource("Recorder");
+    listening.SetClip(capture);
+    listening.Play();
+    std::vector<float> bins(1024, -1.f);
+    Frames(30);
+    listening.GetSpectrumData(bins.data(), 1024, 0, FFTWindow::Rectangular);
+    EXPECT_EQ(*std::max_element(bins.begin(), bins.end()), 0.f);  // silence so far
+
+    Microphone::Feed(Sine(rate, 100 * rate / 2048.0, rate, 0.6f));
+    Frames(10);
+    listening.GetSpectrumData(bins.data(), 1024, 0, FFTWindow::Rectangular);
+    EXPECT_EQ(Peak(bins), 100);
+    EXPECT_NEAR(bins[100], 0.3f, 0.01f);
 }
 
 TEST_F(SpectrumTest, ZerosWhenNotPlayingOrAskedWrongly) {
