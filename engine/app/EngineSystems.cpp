@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/MaterialLibrary.h"
@@ -31,8 +32,11 @@ void InstallEngineSystems(Engine& engine) {
     SpriteLibrary::Clear();
     MaterialLibrary::Clear();
     Tween::Reset();
+    AudioSystem::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
+    // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
+    engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
     AnimationSystem::Reset();
     engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
