@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -20,9 +22,13 @@ void DeliverHostAnswers() {
 void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
+    Canvas::Reset();
+    LayoutGroup::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+    // UI layout once the behaviours have moved things.
+    engine.AddFrameHook(Engine::Phase::AfterLateUpdate, Canvas::ForceUpdateCanvases);
 }
 
 } // namespace engine
