@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -24,10 +25,12 @@ void InstallEngineSystems(Engine& engine) {
     HostAnswers::Clear();
     Canvas::Reset();
     LayoutGroup::Reset();
+    EventSystem::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
-    // UI layout once the behaviours have moved things.
+    // UI: pointer events from this frame's input; layout once the behaviours have moved things.
+    engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
     engine.AddFrameHook(Engine::Phase::AfterLateUpdate, Canvas::ForceUpdateCanvases);
 }
 
