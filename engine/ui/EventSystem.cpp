@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -79,9 +80,9 @@ PointerEvent MakeEvent(Vector2 position, Vector2 delta) {
     return e;
 }
 
-// A control of its own (which takes presses itself) between a released-over element and
-// the pressed object means the release was not over the pressed object.
-bool IsControl(const GameObject& o) { return o.GetComponent<Selectable>() != nullptr; }
+// A control of its own (which takes presses and drags itself) between a released-over
+// element and the pressed object means the release was not over the pressed object.
+bool IsControl(const GameObject& o) { return o.GetComponent<Selectable>() || o.GetComponent<ScrollRect>(); }
 
 bool ReleasedOver(const GameObject& pressed, const GameObject* top) {
     for (const GameObject* o = top; o; o = o->parent()) {

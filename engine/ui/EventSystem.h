@@ -16,7 +16,7 @@ class GameObject;
 // hierarchy order (depth first, siblings in order).
 //
 // Events go to every shown, enabled behaviour of an object; a behaviour handles an event
-// when it overrides the handler. Buttons, toggles and sliders handle theirs.
+// when it overrides the handler. Buttons, toggles, sliders and scroll views handle theirs.
 //   press      OnPointerDown to the topmost hit object, or its nearest parent with a
 //              behaviour that handles it: the pressed object. The selection becomes
 //              the pressed control when it is interactable, else nothing.
