@@ -10,6 +10,9 @@
 #include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HostAnswers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/util/Random.h"
 #include "engine/util/Tween.h"
 
@@ -33,6 +36,9 @@ void InstallEngineSystems(Engine& engine) {
     MaterialLibrary::Clear();
     Tween::Reset();
     AudioSystem::Reset();
+    Canvas::Reset();
+    LayoutGroup::Reset();
+    EventSystem::Reset();
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
@@ -42,6 +48,9 @@ void InstallEngineSystems(Engine& engine) {
     engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
     // Tweens after the updates and routines that start them, before the late updates.
     engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, Tween::Advance);
+    // UI: pointer events from this frame's input; layout once the behaviours have moved things.
+    engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
+    engine.AddFrameHook(Engine::Phase::AfterLateUpdate, Canvas::ForceUpdateCanvases);
 }
 
 } // namespace engine

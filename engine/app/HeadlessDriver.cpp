@@ -17,6 +17,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextSource.h"
+#include "engine/ui/UiPress.h"
 
 namespace engine {
 namespace {
@@ -203,6 +205,8 @@ bool HeadlessDriver::Press(const std::string& name, int line) {
     GameObject* o = GameObject::FindAny(name);
     if (!o) return Fail(line, "no object " + name);
     if (!o->activeInHierarchy()) return Fail(line, "object " + name + " is not shown");
+    if (UiPress(*o)) return true;
+    // Neither a button nor a collider: the object's own pointer handlers get the press.
     PointerEvent e;
     e.pressed = o;
     for (Behaviour* b : o->GetComponents<Behaviour>()) {
@@ -241,6 +245,11 @@ bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
         if (!o) o = GameObject::FindAny(t[2]);
         if (!o) return Fail(n, "no object " + t[2]);
         out_ << "object " << t[2] << " shown=" << (o->activeInHierarchy() ? 1 : 0);
+        for (const auto& c : o->components())
+            if (auto* text = dynamic_cast<const TextSource*>(c.get())) {
+                out_ << " text=" << Quote(text->DisplayText());
+                break;
+            }
         out_ << "\n";
         return true;
     }

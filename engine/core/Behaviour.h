@@ -17,6 +17,9 @@ struct PointerEvent {
     Vector2 delta{};          // movement since the previous event
     Vector2 pressPosition{};  // where the press began
     GameObject* pressed = nullptr;
+    // Set by the default (empty) pointer handlers below, so the UI event system can tell
+    // which behaviours handle an event and pass it on to a parent when none on an object does.
+    mutable bool unhandled = false;
 };
 
 struct Collision;  // a contact between two colliders (the physics layer fills it)
@@ -83,14 +86,14 @@ public:
     virtual void OnInstantiated(const CloneMap& /*map*/) {}
 
     // Pointer events on UI elements (the topmost element under the pointer).
-    virtual void OnPointerDown(const PointerEvent&) {}
-    virtual void OnPointerUp(const PointerEvent&) {}
-    virtual void OnPointerClick(const PointerEvent&) {}
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    virtual void OnPointerExit(const PointerEvent&) {}
-    virtual void OnBeginDrag(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnPointerUp(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnPointerClick(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnPointerEnter(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnPointerExit(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnBeginDrag(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnDrag(const PointerEvent& e) { e.unhandled = true; }
+    virtual void OnEndDrag(const PointerEvent& e) { e.unhandled = true; }
     // Pointer events on colliders under the pointer, seen through the main camera.
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}
