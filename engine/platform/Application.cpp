@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 struct State {
+    bool neverSleep = false;
     bool device = false;
     bool quit = false;
     std::vector<std::string> urls;
@@ -89,6 +90,8 @@ const std::vector<Application::ScreenOrientation>& Application::orientationChang
 }
 
 int Application::targetFrameRate() { return state().frameRate; }
+bool Application::neverSleep() { return state().neverSleep; }
+void Application::SetNeverSleep(bool on) { state().neverSleep = on; }
 void Application::SetTargetFrameRate(int framesPerSecond) { state().frameRate = framesPerSecond; }
 
 std::string_view Application::NameOf(NetworkReachability reachability) {

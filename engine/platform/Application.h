@@ -41,6 +41,9 @@ public:
     static const std::vector<ScreenOrientation>& orientationChanges();
 
     // The frame rate the game asks for; -1 means the platform's own rate.
+    // Keeps the screen from sleeping while the game runs.
+    static bool neverSleep();
+    static void SetNeverSleep(bool on);
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

@@ -62,3 +62,9 @@ void PlayerPrefs::Save() { store().Flush(); }
 int PlayerPrefs::flushCount() { return store().flushCount(); }
 
 } // namespace engine
+
+namespace engine {
+
+void PlayerPrefs::WriteTogether(const std::function<void()>& writes) { store().WriteTogether(writes); }
+
+} // namespace engine

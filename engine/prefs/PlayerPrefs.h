@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/prefs/PrefsStore.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static void DeleteAll();
     // Flushes the current store (see PrefsStore::Flush).
     static void Save();
+    // The writes made inside `writes` reach the file together or not at all.
+    static void WriteTogether(const std::function<void()>& writes);
     static int flushCount();
 
     // The current store, opened in memory first if none is.

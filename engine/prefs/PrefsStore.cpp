@@ -405,6 +405,31 @@ void PrefsStore::Flush() {
 
 namespace engine {
 
+void PrefsStore::WriteTogether(const std::function<void()>& writes) {
+    const bool outer = groupDepth_ == 0 && db_ != nullptr;
+    bool open = false;
+    if (outer) {
+        char* err = nullptr;
+        open = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err) == SQLITE_OK;
+        if (!open) {
+            Log::Warning(std::string(kLogPrefix) + "could not group writes: " + (err ? err : "unknown error"));
+            sqlite3_free(err);
+        }
+    }
+    ++groupDepth_;
+    writes();
+    --groupDepth_;
+    if (open) {
+        char* err = nullptr;
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+            LogWriteError(std::string("commit a group of writes: ") + (err ? err : "unknown error"));
+            sqlite3_free(err);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            for (auto& [key, entry] : cache_) entry.saved = false;
+        }
+    }
+}
+
 std::optional<PrefsStore::Type> PrefsStore::TypeOf(std::string_view key) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return std::nullopt;

@@ -53,6 +53,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Runs `writes` so that all the writes it makes reach the database together or not at
+    // all: a process killed half-way loses the whole group, never a part of it. Groups nest.
+    void WriteTogether(const std::function<void()>& writes);
+
     // Checkpoints the write-ahead log into the database file. Writes are already durable
     // against a process kill without it; this keeps the log short.
     void Flush();
@@ -101,6 +105,7 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> cache_;
     int flushCount_ = 0;
+    int groupDepth_ = 0;
     bool persistent_ = false;
 };
 

@@ -109,6 +109,39 @@ TEST_F(PrefsStoreTest, WritesSurviveAKilledProcessWithoutFlush) {
     EXPECT_FALSE(store->HasKey("stale"));
 }
 
+// A group of writes is all or nothing: a kill in the middle loses the whole group.
+TEST_F(PrefsStoreTest, AGroupOfWritesKilledHalfWayLeavesNoneOfIt) {
+    {
+        PrefsStore store(path_);
+        store.SetInt("coins", 100);
+        store.SetInt("RunnerCoin", 7);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefsStore store(path_);
+        store.WriteTogether([&] {
+            store.SetInt("coins", 107);
+            raise(SIGKILL);
+            store.SetInt("RunnerCoin", 0);
+        });
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("coins"), 100);
+    EXPECT_EQ(store->GetInt("RunnerCoin"), 7);
+    store->WriteTogether([&] {
+        store->SetInt("coins", 107);
+        store->WriteTogether([&] { store->SetInt("RunnerCoin", 0); });
+    });
+    auto again = OpenStore();
+    EXPECT_EQ(again->GetInt("coins"), 107);
+    EXPECT_EQ(again->GetInt("RunnerCoin"), 0);
+}
+
 struct BadFile;
 
 // Files that are not a store we can read, each made by one of the Make* steps.
