@@ -1,0 +1,5 @@
+#include "field/TimerDzak.h"
+
+void TimerDzak::Startup() {
+    status_ = ManagerStatus::Started;
+}

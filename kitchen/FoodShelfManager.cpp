@@ -1,0 +1,5 @@
+#include "kitchen/FoodShelfManager.h"
+
+void FoodShelfManager::Startup() {
+    status_ = ManagerStatus::Started;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "core/IGameManager.h"
+#include "engine/core/Behaviour.h"
+#include "kitchen/ItemTable.h"
+
+// The food inventory: how many units of each food the player owns, saved under "_items".
+class InventoryManager : public engine::Behaviour, public IGameManager {
+public:
+    ManagerStatus status() const override { return status_; }
+    void Startup() override;
+
+    // Reads "_items"; an absent or empty string leaves the table as it is.
+    void Load();
+    // One unit more of that food (not saved).
+    void AddItem(const std::string& name);
+    // One unit less; false when the food is not held.
+    bool RemoveItem(const std::string& name);
+    void DeleteItems();
+    void Save();
+
+    ItemTable& items() { return _items; }
+    int _moveIndex = 0;
+
+private:
+    ManagerStatus status_ = ManagerStatus::Shutdown;
+    ItemTable _items;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// An inventory: item identifier to count, in places. A new identifier takes the place
+// freed most recently (last freed, first reused), otherwise it goes after all others;
+// changing a count never moves an entry. Saved as one preference string of
+// "<id>*<count>*" per entry in place order.
+class ItemTable {
+public:
+    struct Entry {
+        std::string id;
+        int count = 0;
+    };
+
+    // The identifiers in place order.
+    std::vector<std::string> Keys() const;
+    std::vector<Entry> Entries() const;
+    std::size_t size() const;
+    bool Contains(const std::string& id) const;
+    int Count(const std::string& id) const;  // 0 when absent
+    void Set(const std::string& id, int count);
+    // One unit more; an identifier not yet held comes in with count 1.
+    void Add(const std::string& id);
+    // One unit less, not below 0; false when the identifier is not held. The entry stays.
+    bool Remove(const std::string& id);
+    // Removes the identifier and frees its place.
+    void Erase(const std::string& id);
+    // Removes every identifier whose count is 0, in place order.
+    void EraseEmpty();
+    void Clear();
+
+    std::string Write() const;
+    // The reading rules: an empty text leaves the table as it is; otherwise the table is
+    // rebuilt from the pieces between the "*", a count of 0 (or one that is not a number)
+    // loads as 1, and a last identifier without a count is dropped.
+    void Read(const std::string& text);
+
+private:
+    std::vector<std::optional<Entry>> places_;
+    std::vector<std::size_t> freed_;  // most recently freed last
+};

@@ -1,0 +1,5 @@
+#include "kitchen/MixerFood.h"
+
+void MixerFood::Startup() {
+    status_ = ManagerStatus::Started;
+}

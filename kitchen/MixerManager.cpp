@@ -1,0 +1,5 @@
+#include "kitchen/MixerManager.h"
+
+void MixerManager::Startup() {
+    status_ = ManagerStatus::Started;
+}

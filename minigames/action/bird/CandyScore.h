@@ -1,0 +1,10 @@
+#pragma once
+
+// The bird game's candy and coin counters.
+class CandyScore {
+public:
+    // The bird game's coins (kept with "ScoreNovi").
+    static inline int NoviNovac = 0;
+    // Diamonds picked up; written to "DiamantMiniPticica".
+    static inline int DijamantiBrojac = 0;
+};

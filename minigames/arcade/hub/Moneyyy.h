@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// The coin hand-over of the mini-games: while a mini-game scene runs, each frame it copies
+// that game's coins not yet handed to the house into `Money` (and "MoneyCircle"); the
+// house folds `Money` into the coins when it starts.
+class Moneyyy : public engine::Behaviour {
+public:
+    // The coins of the mini-game being visited, as last copied; 0 when the app starts.
+    static inline int Money = 0;
+
+    void Update() override;
+    // Bound to a scene control: forgets the copied coins.
+    void VoidDeleteMoney();
+    const engine::MethodTable& Methods() const override;
+
+    // Reads the coins waiting in that scene's hand-over source; false for a scene that has
+    // none.
+    static bool ReadSource(int buildIndex, int& coins);
+    // Empties `Money`, "MoneyCircle" and every mini-game's hand-over source (keys and the
+    // counters kept with them), once the house has credited them.
+    static void ClearHandOver();
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/IGameManager.h"
+#include "engine/core/Behaviour.h"
+
+// The room arrangement: decorations in their slots.
+class ArrangementManager : public engine::Behaviour, public IGameManager {
+public:
+    ManagerStatus status() const override { return status_; }
+    void Startup() override;
+    // Set while a decoration was bought in the current arrangement mode.
+    bool bought = false;
+
+private:
+    ManagerStatus status_ = ManagerStatus::Shutdown;
+};

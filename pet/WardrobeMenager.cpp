@@ -1,0 +1,11 @@
+#include "pet/WardrobeMenager.h"
+
+#include "core/DatabaseManager.h"
+#include "core/Managers.h"
+
+void WardrobeMenager::Startup() {
+    if (Managers::Database)
+        eyes = Managers::Database->GetItemList(DatabaseManager::kWardrobe, DatabaseManager::kEyes);
+    eyesCounter = -1;
+    status_ = ManagerStatus::Started;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/IGameManager.h"
+#include "core/Item.h"
+#include "engine/core/Behaviour.h"
+
+// The pet's wardrobe: clothes, hats, glasses, fur and eyes in their slots.
+class WardrobeMenager : public engine::Behaviour, public IGameManager {
+public:
+    ManagerStatus status() const override { return status_; }
+    // Takes the catalogue's eyes list and starts the eyes counter before the first pair.
+    void Startup() override;
+
+    ItemList eyes;
+    int eyesCounter = -1;
+
+private:
+    ManagerStatus status_ = ManagerStatus::Shutdown;
+};

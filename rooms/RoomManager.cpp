@@ -1,0 +1,5 @@
+#include "rooms/RoomManager.h"
+
+void RoomManager::Startup() {
+    status_ = ManagerStatus::Started;
+}
