@@ -1,13 +1,65 @@
 #pragma once
+#include <vector>
+
 #include "core/IGameManager.h"
+#include "core/Level.h"
 #include "engine/core/Behaviour.h"
 
-// Placeholder until the level manager lands.
+namespace engine {
+class Animator;
+class Image;
+class Slider;
+class Text;
+}
+
+// The player's level and the experience towards the next one, shown on the heads-up
+// display; runs the level-up with its panel, its coins and the items it unlocks.
 class LevelManager : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
-    void Startup() override { status_ = ManagerStatus::Started; }
+    void Startup() override;
+
+    int level() const { return level_; }
+    void addXp(float xp);
+    void levelUP();
+    void ExitLevelUpSplash();
+    void ExitFunkcija();
+    void WatchVideoLevel();
+    void OdgledaoVideo();
+    void Bla();
+    void DisplayLevels();
+
+    engine::Routine CekajOpet();
+    engine::Routine OpenCanvas();
+    engine::Routine Sacekaj();
+    engine::Routine ExitAnimacija();
+    const engine::MethodTable& Methods() const override;
+
+    engine::GameObject* ButtonWatchWideo = nullptr;
+    engine::GameObject* Hud = nullptr;
+    engine::GameObject* DnevnaIkonice = nullptr;
+    bool PoceoLevel = false;
+    engine::GameObject* BedRoom = nullptr;
+    engine::Slider* xpSlid = nullptr;
+    engine::Text* percentageText = nullptr;
+    engine::Text* levelText = nullptr;
+    engine::GameObject* levelUpCanvas = nullptr;
+    engine::Text* levelUpLevel = nullptr;
+    engine::Text* levelUpCoins = nullptr;
+    engine::GameObject* ItemsGroupe = nullptr;
+    engine::GameObject* UIItem = nullptr;  // the tile template: children "Text" and "Image"
+    std::string eyes, clothes, fur, Wall, Kape, Glasses;  // tile pictures by item kind
+    engine::Animator* PreLevel = nullptr;
+    engine::Animator* ItemChild = nullptr;
+    float _xp = 0.f;
+    float _xpToLevelUp = 0.f;
+    std::vector<Level> _levels;
+    int _maxLevel = 0;
+    std::vector<engine::GameObject*> _destroyOnExit;
+    engine::Text* _UIItemText = nullptr;
+    engine::Image* _UIItemImage = nullptr;
 
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
+    int level_ = 1;
 };
