@@ -9,6 +9,10 @@ public:
     // A rewarded video is ready.
     static inline bool IMA_rewardVideo = false;
 
+    // An interstitial at a named position, once the tutorial is done.
+    static void ShowInterstitial(const std::string& ReklamePozicija);
     static void ShowBanner();
     static void HideBanner();
+    // A rewarded video at a named position; the reward follows the host's report.
+    static void ShowRewardVide0(const std::string& videoPozicija);
 };

@@ -1,12 +1,40 @@
 #pragma once
 #include "core/IGameManager.h"
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
 
-// The room controller of the house; it grows with the rooms.
+namespace engine {
+class Animator;
+class AudioMixer;
+}
+
+// The room controller of the house; it grows with the rooms. A room or panel is current
+// while its object is shown.
 class RoomManager : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
+
+    // Rooms.
+    engine::GameObject* livingRoom = nullptr;
+    engine::GameObject* Kitchen = nullptr;
+    engine::GameObject* BedRoom = nullptr;
+    engine::GameObject* WC = nullptr;
+    engine::GameObject* Supermarket = nullptr;
+    // Panels and offers.
+    engine::GameObject* ShopPanel = nullptr;
+    engine::GameObject* NapitakPare = nullptr;
+    engine::GameObject* Gift = nullptr;
+    engine::GameObject* InterStitial = nullptr;
+    engine::GameObject* odgledaoNapitakSpavanje = nullptr;
+    engine::GameObject* OdgledaoVideo = nullptr;
+    engine::Animator* Baner = nullptr;
+    engine::AudioMixer* mixer = nullptr;
+    // The pet and where it is parked behind full-screen panels.
+    engine::GameObject* Character = nullptr;
+    engine::Vector3 PausePosition{};
+    // The pause panel was opened by the back key.
+    bool OpenPause = false;
 
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
