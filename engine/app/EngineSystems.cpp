@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
@@ -26,10 +27,12 @@ void InstallEngineSystems(Engine& engine) {
     // Input first: everything after it in the frame sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
-    // Physics: contacts after each fixed step and after LateUpdate.
+    // Physics: pointer events on colliders, contacts after each fixed step and after LateUpdate.
     Physics::Reset();
     Physics2D::Reset();
     ContactTracker::Reset();
+    ColliderPointer::Reset();
+    engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);
     engine.AddFrameHook(Engine::Phase::AfterFixedStep, ContactTracker::FixedStep);
     engine.AddFrameHook(Engine::Phase::AfterLateUpdate, ContactTracker::EndFrame);
 }
