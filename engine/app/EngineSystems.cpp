@@ -9,6 +9,10 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ColliderPointer.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +32,7 @@ void DeliverHostAnswers() {
 } // namespace
 
 void InstallEngineSystems(Engine& engine) {
+    // Every service starts empty.
     Input::Reset();
     HostAnswers::Clear();
     Random::InitState(Random::kDefaultSeed);
@@ -39,18 +44,28 @@ void InstallEngineSystems(Engine& engine) {
     Canvas::Reset();
     LayoutGroup::Reset();
     EventSystem::Reset();
-    // Input first: everything after it in the frame sees this frame's touches and keys.
+    AnimationSystem::Reset();
+    Physics::Reset();
+    Physics2D::Reset();
+    ContactTracker::Reset();
+    ColliderPointer::Reset();
+
+    // Frame start. Input first: everything after it sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
     engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
-    AnimationSystem::Reset();
-    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
-    // Tweens after the updates and routines that start them, before the late updates.
-    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, Tween::Advance);
-    // UI: pointer events from this frame's input; layout once the behaviours have moved things.
+    // Pointer events from this frame's input: UI elements, then colliders.
     engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
+    engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);
+    // Contacts after each fixed step's FixedUpdate.
+    engine.AddFrameHook(Engine::Phase::AfterFixedStep, ContactTracker::FixedStep);
+    // Animation, then tweens, after the updates and routines, before the late updates.
+    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);
+    engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, Tween::Advance);
+    // After the late updates: UI layout, and the contacts of objects moved or removed.
     engine.AddFrameHook(Engine::Phase::AfterLateUpdate, Canvas::ForceUpdateCanvases);
+    engine.AddFrameHook(Engine::Phase::AfterLateUpdate, ContactTracker::EndFrame);
 }
 
 } // namespace engine

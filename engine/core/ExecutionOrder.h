@@ -12,16 +12,17 @@
 //
 // Each frame:
 //   1. The clocks advance (game time by the frame's length times timeScale).
-//   2. Host answers posted during the last frame arrive as by-name messages.
+//   2. Input for this frame, audio positions, then host answers posted during the last
+//      frame arrive as by-name messages; pointer events reach UI elements, then colliders.
 //   3. Start, for every behaviour enabled since the last frame, in creation order.
 //   4. As many fixed steps of 0.02 s as game time requires; each: FixedUpdate, then the
-//      physics contacts, then routines waiting for NextFixedStep.
+//      trigger and collision contacts, then routines waiting for NextFixedStep.
 //   5. Update.
 //   6. Due invokes (by due time, then request order), then ready routines (by the
 //      moment they became ready, then the order they last yielded): NextFrame, Seconds,
 //      RealSeconds and Until waits; none of them resumes in the frame it was made.
-//   7. Animation.
-//   8. LateUpdate, then UI layout.
+//   7. Animation, then tweens.
+//   8. LateUpdate, then UI layout and the contacts of objects moved since the last step.
 //   9. Routines waiting for EndOfFrame.
 //  10. Destroys that are due, in request order: OnDisable (if enabled), then OnDestroy.
 //  11. A requested scene load: every behaviour of the current scene gets OnDisable, then

@@ -1,0 +1,21 @@
+#include "engine/physics/ColliderEvents.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void ColliderEvents::Send(GameObject& target, const char* handler, const std::function<void(Behaviour&)>& call) {
+    const std::weak_ptr<int> alive = target.lifetime();
+    for (Behaviour* b : target.GetComponents<Behaviour>()) {
+        if (alive.expired()) return;
+        if (!b->isActiveAndEnabled()) continue;
+        Engine::Guard(*b, handler, [&] { call(*b); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <cstdint>
+#include <map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+namespace {
+
+template <class C>
+struct Contact {
+    C* a;  // the one made first
+    C* b;
+    bool trigger;
+};
+template <class C>
+using Contacts = std::map<std::pair<std::uint64_t, std::uint64_t>, Contact<C>>;
+
+// What differs between the 3D and the 2D world.
+template <class C>
+struct World;
+
+template <>
+struct World<Collider> {
+    static std::vector<Collider*> Active() { return Physics::ActiveColliders(); }
+    static bool LayersIgnored(int a, int b) { return Physics::GetIgnoreLayerCollision(a, b); }
+    static Shape3D ShapeOf(const Collider& c) { return c.WorldShape(); }
+    static void Enter(Behaviour& b, Collider& other, bool trigger) {
+        if (trigger)
+            b.OnTriggerEnter(other);
+        else
+            b.OnCollisionEnter(Collision{&other, nullptr, &other.gameObject()});
+    }
+    static void Stay(Behaviour& b, Collider& other) { b.OnTriggerStay(other); }
+    static void Exit(Behaviour& b, Collider& other, bool trigger) {
+        if (trigger)
+            b.OnTriggerExit(other);
+        else
+            b.OnCollisionExit(Collision{&other, nullptr, &other.gameObject()});
+    }
+    static constexpr const char* kEnter[2] = {"OnCollisionEnter", "OnTriggerEnter"};
+    static constexpr const char* kExit[2] = {"OnCollisionExit", "OnTriggerExit"};
+    static constexpr const char* kStay = "OnTriggerStay";
+};
+
+template <>
+struct World<Collider2D> {
+    static std::vector<Collider2D*> Active() { return Physics2D::ActiveColliders(); }
+    static bool LayersIgnored(int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); }
+    static Shape2D ShapeOf(const Collider2D& c) { return c.WorldShape(); }
+    static void Enter(Behaviour& b, Collider2D& other, bool trigger) {
+        if (trigger)
+            b.OnTriggerEnter2D(other);
+        else
+            b.OnCollisionEnter2D(Collision{nullptr, &other, &other.gameObject()});
+    }
+    static void Stay(Behaviour& b, Collider2D& other) { b.OnTriggerStay2D(other); }
+    static void Exit(Behaviour& b, Collider2D& other, bool trigger) {
+        if (trigger)
+            b.OnTriggerExit2D(other);
+        else
+            b.OnCollisionExit2D(Collision{nullptr, &other, &other.gameObject()});
+    }
+    static constexpr const char* kEnter[2] = {"OnCollisionEnter2D", "OnTriggerEnter2D"};
+    static constexpr const char* kExit[2] = {"OnCollisionExit2D", "OnTriggerExit2D"};
+    static constexpr const char* kStay = "OnTriggerStay2D";
+};
+
+struct Books {
+    Contacts<Collider> contacts3;
+    Contacts<Collider2D> contacts2;
+};
+// Kept for the whole run: colliders destroyed while the program ends still report here.
+Books& books() {
+    static Books* b = new Books;
+    return *b;
+}
+Contacts<Collider>& ContactsOf(Collider*) { return books().contacts3; }
+Contacts<Collider2D>& ContactsOf(Collider2D*) { return books().contacts2; }
+
+template <class C>
+bool MayTouch(const C& a, const C& b) {
+    const GameObject& oa = a.gameObject();
+    const GameObject& ob = b.gameObject();
+    if (oa.transform().IsChildOf(ob.transform()) || ob.transform().IsChildOf(oa.transform())) return false;
+    return !World<C>::LayersIgnored(oa.layer(), ob.layer());
+}
+
+template <class C>
+void SendBoth(const Contact<C>& c, const char* handler, void (*deliver)(Behaviour&, C&, bool)) {
+    const bool trigger = c.trigger;
+    C* a = c.a;
+    C* b = c.b;
+    ColliderEvents::Send(a->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *b, trigger); });
+    ColliderEvents::Send(b->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *a, trigger); });
+}
+
+template <class C>
+void Deliver(const std::vector<Contact<C>>& ended, const std::vector<Contact<C>>& started,
+             const std::vector<Contact<C>>& staying) {
+    using W = World<C>;
+    for (const auto& c : ended) SendBoth<C>(c, W::kExit[c.trigger], &W::Exit);
+    for (const auto& c : started) SendBoth<C>(c, W::kEnter[c.trigger], &W::Enter);
+    for (const auto& c : staying)
+        SendBoth<C>(c, W::kStay, [](Behaviour& beh, C& other, bool) { W::Stay(beh, other); });
+}
+
+template <class C>
+void Step() {
+    Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
+    const std::vector<C*> live = World<C>::Active();
+    if (live.size() < 2 && book.empty()) return;
+
+    std::vector<decltype(World<C>::ShapeOf(*live.front()))> shapes;
+    shapes.reserve(live.size());
+    for (C* c : live) shapes.push_back(World<C>::ShapeOf(*c));
+    Contacts<C> now;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        for (std::size_t j = i + 1; j < live.size(); ++j)
+            if (MayTouch(*live[i], *live[j]) && shapes[i].Overlaps(shapes[j]))
+                now[{live[i]->creationOrder(), live[j]->creationOrder()}] = {live[i], live[j],
+                                                                             live[i]->isTrigger() || live[j]->isTrigger()};
+
+    std::vector<Contact<C>> ended, started, staying;
+    for (const auto& [key, c] : book) {
+        const auto it = now.find(key);
+        if (it == now.end() || it->second.trigger != c.trigger) ended.push_back(c);
+    }
+    for (const auto& [key, c] : now) {
+        const auto it = book.find(key);
+        if (it == book.end() || it->second.trigger != c.trigger) started.push_back(c);
+        if (c.trigger) staying.push_back(c);
+    }
+    book = std::move(now);
+    Deliver(ended, started, staying);
+}
+
+template <class C>
+void EndContactsOfLeavers() {
+    Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
+    if (book.empty()) return;
+    const std::vector<C*> live = World<C>::Active();
+    const std::unordered_set<C*> present(live.begin(), live.end());
+    std::vector<Contact<C>> ended;
+    for (auto it = book.begin(); it != book.end();) {
+        if (present.count(it->second.a) && present.count(it->second.b)) {
+            ++it;
+            continue;
+        }
+        ended.push_back(it->second);
+        it = book.erase(it);
+    }
+    Deliver<C>(ended, {}, {});
+}
+
+template <class C>
+void ForgetIn(Contacts<C>& book, const C& collider) {
+    std::erase_if(book, [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; });
+}
+
+} // namespace
+
+void ContactTracker::FixedStep() {
+    Step<Collider>();
+    Step<Collider2D>();
+}
+
+void ContactTracker::EndFrame() {
+    EndContactsOfLeavers<Collider>();
+    EndContactsOfLeavers<Collider2D>();
+}
+
+void ContactTracker::Forget(const Collider& collider) { ForgetIn(books().contacts3, collider); }
+void ContactTracker::Forget(const Collider2D& collider) { ForgetIn(books().contacts2, collider); }
+
+void ContactTracker::Reset() {
+    books().contacts3.clear();
+    books().contacts2.clear();
+}
+
+} // namespace engine
