@@ -10,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodArg.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/StandInHost.h"
@@ -176,6 +179,33 @@ bool HeadlessDriver::RunLine(const std::string& raw, int n) {
         if (!args(1, 1)) return Fail(n, "press OBJECT");
         return Press(t[1], n);
     }
+    if (cmd == "drag") {
+        if (!args(2, 2)) return Fail(n, "drag OBJECT TO_OBJECT");
+        return Drag(t[1], t[2], n);
+    }
+    if (cmd == "touch") {
+        double x = 0, y = 0;
+        if (!args(3, 3) || !ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, "touch down|move|up X Y");
+        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+        if (t[1] == "down")
+            Input::PushPointerDown(p);
+        else if (t[1] == "move")
+            Input::PushPointerMove(p);
+        else if (t[1] == "up")
+            Input::PushPointerUp(p);
+        else
+            return Fail(n, "touch down|move|up X Y");
+        return Frames(1);
+    }
+    if (cmd == "tap") {
+        double x = 0, y = 0;
+        if (!args(2, 2) || !ToDouble(t[1], x) || !ToDouble(t[2], y)) return Fail(n, "tap X Y");
+        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+        Input::PushPointerDown(p);
+        if (!Frames(1)) return false;
+        Input::PushPointerUp(p);
+        return Frames(1);
+    }
     if (cmd == "back") {
         if (!args(0, 0)) return Fail(n, "back takes nothing");
         Input::PushKeyDown(KeyCode::Escape);
@@ -206,6 +236,10 @@ bool HeadlessDriver::Press(const std::string& name, int line) {
     if (!o) return Fail(line, "no object " + name);
     if (!o->activeInHierarchy()) return Fail(line, "object " + name + " is not shown");
     if (UiPress(*o)) return true;
+    if (o->GetComponent<Collider>() || o->GetComponent<Collider2D>()) {
+        ColliderPointer::Press(*o);
+        return true;
+    }
     // Neither a button nor a collider: the object's own pointer handlers get the press.
     PointerEvent e;
     e.pressed = o;
@@ -216,6 +250,33 @@ bool HeadlessDriver::Press(const std::string& name, int line) {
         Engine::Guard(*b, "OnPointerClick", [&] { b->OnPointerClick(e); });
     }
     return true;
+}
+
+std::optional<Vector2> HeadlessDriver::ScreenPointOf(GameObject& o) {
+    if (auto p = UiScreenCenter(o)) return p;
+    if (o.GetComponent<Collider>() || o.GetComponent<Collider2D>()) return ColliderPointer::ScreenPointOf(o);
+    return std::nullopt;
+}
+
+// Pointer down on one object, moved over several frames, released over the other.
+bool HeadlessDriver::Drag(const std::string& fromName, const std::string& toName, int line) {
+    GameObject* from = GameObject::Find(fromName);
+    GameObject* to = GameObject::Find(toName);
+    if (!from) return Fail(line, "no shown object " + fromName);
+    if (!to) return Fail(line, "no shown object " + toName);
+    const auto a = ScreenPointOf(*from);
+    const auto b = ScreenPointOf(*to);
+    if (!a) return Fail(line, "object " + fromName + " has no place on the screen");
+    if (!b) return Fail(line, "object " + toName + " has no place on the screen");
+    Input::PushPointerDown(*a);
+    if (!Frames(1)) return false;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const float f = static_cast<float>(i) / kDragSteps;
+        Input::PushPointerMove(*a + (*b - *a) * f);
+        if (!Frames(1)) return false;
+    }
+    Input::PushPointerUp(*b);
+    return Frames(1);
 }
 
 bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {

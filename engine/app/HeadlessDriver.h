@@ -1,12 +1,16 @@
 #pragma once
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
+class GameObject;
 class StandInHost;
 
 // Runs the game from a script, one command per line (blank lines and lines starting
@@ -14,7 +18,8 @@ class StandInHost;
 //   frames N | wait S | clock +S | clock =EPOCH
 //   set pref int|float|string KEY VALUE
 //   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG]
-//   press OBJECT | back | focus on|off | pause on|off | quit
+//   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y | tap X Y
+//   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
 //   print host | print log
 // Arguments with spaces go in double quotes. An unknown command, a bad argument or a
@@ -36,6 +41,9 @@ private:
     bool Frames(int n);
     bool Print(const std::vector<std::string>& t, int line);
     bool Press(const std::string& objectName, int line);
+    bool Drag(const std::string& from, const std::string& to, int line);
+    static std::optional<Vector2> ScreenPointOf(GameObject& object);
+    static constexpr int kDragSteps = 10;
     void EndRun();
 
     std::ostream& out_;

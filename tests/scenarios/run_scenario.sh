@@ -2,7 +2,7 @@
 # Runs one driver script and compares what it prints with NAME.expected.
 # The script's header lines say how to run it:
 #   # program: pethouse | demo        (default pethouse)
-#   # args: --device --clock 1700000000
+#   # args: --device --clock 1700000000   ($SCENARIOS: the scenarios folder)
 #   # status: 2                        (expected exit status, default 0)
 # NAME.stderr, where present, must match the error stream too.
 set -u
@@ -11,6 +11,8 @@ expected=${script%.script}.expected
 program=$(sed -n 's/^# program: *//p' "$script" | head -n1)
 args=$(sed -n 's/^# args: *//p' "$script" | head -n1)
 status=$(sed -n 's/^# status: *//p' "$script" | head -n1)
+# $SCENARIOS in the arguments stands for this folder.
+args=${args//\$SCENARIOS/$(cd "$(dirname "$script")" && pwd)}
 bin=$game
 [ "$program" = demo ] && bin=$demo
 data=$(mktemp -d)

@@ -2,7 +2,11 @@
 // background with its activation held until the host (or a script) says to go on.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Program.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -71,15 +75,56 @@ public:
         if (!focus) PlayerPrefs::SetInt("food", food_);
     }
     void OnApplicationQuit() override { PlayerPrefs::SetString("goodbye", "see you"); }
+    void GoToYard() { SceneManager::LoadScene(2); }
     const MethodTable& Methods() const override {
-        static const MethodTable t =
-            MethodTable::Of<DemoPet>().Add("Feed", &DemoPet::Feed).AddRoutine("Hunger", &DemoPet::Hunger);
+        static const MethodTable t = MethodTable::Of<DemoPet>()
+                                         .Add("Feed", &DemoPet::Feed)
+                                         .Add("GoToYard", &DemoPet::GoToYard)
+                                         .AddRoutine("Hunger", &DemoPet::Hunger);
         return t;
     }
 
 private:
     int food_ = 0;
 };
+
+// A bone that follows the finger while it is dragged.
+class DemoBone : public Behaviour {
+public:
+    void OnMouseDrag() override {
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        const Vector3 p = Input::mousePosition();
+        Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, -cam->transform().position().z});
+        world.z = 0.f;
+        transform().SetPosition(world);
+    }
+};
+
+// The dog eats what is dropped on its mouth.
+class DemoDog : public Behaviour {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (other.gameObject().name() == "Bone") GetComponent<Animator>()->SetTrigger("eat");
+    }
+};
+
+void BuildYard() {
+    Camera* cam = &GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->gameObject().SetTag("MainCamera");
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5.f);
+    cam->transform().SetPosition({0, 0, -10});
+    GameObject* bone = GameObject::Create("Bone");
+    bone->transform().SetPosition({-3, 0, 0});
+    bone->AddComponent<BoxCollider2D>();
+    bone->AddComponent<DemoBone>();
+    GameObject* dog = GameObject::Create("Dog");
+    dog->transform().SetPosition({3, 0, 0});
+    dog->AddComponent<BoxCollider2D>().SetIsTrigger(true);
+    dog->AddComponent<Animator>().SetController("Dog");
+    dog->AddComponent<DemoDog>();
+}
 
 void RegisterDemoScenes() {
     SceneManager::Register(0, "DemoBoot", [] { GameObject::Create("Loading")->AddComponent<DemoLoader>(); });
@@ -88,6 +133,7 @@ void RegisterDemoScenes() {
         pet->AddComponent<DemoPet>();
         GameObject::Create("Bowl", pet)->SetActive(false);
     });
+    SceneManager::Register(2, "DemoYard", BuildYard);
 }
 
 } // namespace
