@@ -1,0 +1,31 @@
+#include "scenes/BootScene.h"
+
+#include "core/Loading.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/arcade/hub/Moneyyy.h"
+#include "scenes/SceneKit.h"
+
+using engine::GameObject;
+
+void BuildBootScene() {
+    // The mini-games' coin hand-over lives for the whole run of the app.
+    GameObject* hub = GameObject::Create("MiniGameHub");
+    hub->AddComponent<Moneyyy>();
+    GameObject::DontDestroyOnLoad(hub);
+
+    GameObject* canvas = SceneKit::Canvas("LoadingCanvas");
+    engine::Image* picture = SceneKit::Picture("LoadingGO", canvas, {0, 0}, {1080, 1920}, "Loading/Background");
+    engine::Text* percent = SceneKit::Label("LoadingText", canvas, {0, -600});
+    engine::Button* cont = SceneKit::Button("ContinueBtn", canvas, {0, -800});
+    SceneKit::Label("Text", &cont->gameObject(), {0, 0}, "Continue");
+
+    GameObject* loader = GameObject::Create("Loading");
+    auto& loading = loader->AddComponent<Loading>();
+    loading.text = percent;
+    loading.LoadingGO = &picture->gameObject();
+    loading.ContinueBtn = &cont->gameObject();
+    // In the development environment the Continue button stands in for the host's answer.
+    cont->onClick.AddListener(loader, "nastaviContinueIzAS", std::string());
+}

@@ -1,0 +1,68 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace SceneKit {
+
+GameObject* Canvas(const std::string& name, int sortingOrder, GameObject* parent) {
+    GameObject* o = GameObject::Create(name, parent);
+    RectTransform::Of(*o);
+    auto& c = o->AddComponent<engine::Canvas>();
+    c.sortingOrder = sortingOrder;
+    if (parent) c.overrideSorting = true;
+    return o;
+}
+
+GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* o = GameObject::Create(name, parent);
+    RectTransform& r = RectTransform::Of(*o);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(position);
+    return o;
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, Vector2 position, const std::string& text) {
+    GameObject* o = Element(name, parent, position, {400, 100});
+    auto& t = o->AddComponent<engine::Text>();
+    t.text = text;
+    t.raycastTarget = false;
+    return &t;
+}
+
+engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, const std::string& sprite) {
+    GameObject* o = Element(name, parent, position, size);
+    auto& i = o->AddComponent<engine::Image>();
+    i.spriteName = sprite;
+    return &i;
+}
+
+engine::Button* Button(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* o = Element(name, parent, position, size);
+    o->AddComponent<engine::Image>();
+    return &o->AddComponent<engine::Button>();
+}
+
+engine::TextMesh* Label3D(const std::string& name, GameObject* parent, const std::string& text) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto& t = o->AddComponent<engine::TextMesh>();
+    t.text = text;
+    return &t;
+}
+
+engine::Camera* MainCamera(const std::string& name) {
+    GameObject* o = GameObject::Create(name);
+    o->SetTag("MainCamera");
+    return &o->AddComponent<engine::Camera>();
+}
+
+} // namespace SceneKit
