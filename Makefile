@@ -27,7 +27,7 @@ configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD)
 
 run: all
-	./$(BUILD)/pethouse
+	./$(BUILD)/pethouse --device
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
