@@ -95,3 +95,33 @@ TEST_F(Boot, TheReturnSceneFillsItsBarAndOpensTheHouse) {
 }
 
 } // namespace
+
+#include "core/SpalshScreen.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+class Splash : public testkit::HouseTest {
+protected:
+    void SetUp() override {
+        HouseTest::SetUp();
+        engine::SceneManager::Register(20, "SplashTest", [] { GameObject::Create("Splash")->AddComponent<SpalshScreen>(); });
+        OpenScene(20);
+    }
+};
+
+TEST_F(Splash, OpensTheHouseAfterTwoSeconds) {
+    Seconds(1.9);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 20);
+    Seconds(0.2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_TRUE(engine::Application::neverSleep());
+}
+
+TEST_F(Splash, ATouchOpensTheHouseAtOnce) {
+    engine::Input::PushPointerDown({500, 500});
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+} // namespace
