@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/Purchaser.h"
+#include "host/adsKovo.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "scenes/SceneKit.h"
 
@@ -14,6 +16,12 @@ void BuildBootScene() {
     GameObject* hub = GameObject::Create("MiniGameHub");
     hub->AddComponent<Moneyyy>();
     GameObject::DontDestroyOnLoad(hub);
+
+    // The adverts and the store packs: the host answers this object by name, for the
+    // whole run of the app.
+    GameObject* ads = GameObject::Create("Ads");
+    ads->AddComponent<adsKovo>();
+    ads->AddComponent<Purchaser>();
 
     GameObject* canvas = SceneKit::Canvas("LoadingCanvas");
     engine::Image* picture = SceneKit::Picture("LoadingGO", canvas, {0, 0}, {1080, 1920}, "Loading/Background");

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "field/InventoryManagerDzak.h"
+#include "host/PrikazijLocCenu.h"
 #include "field/TimerDzak.h"
 #include "kitchen/FoodShelfManager.h"
 #include "kitchen/InventoryManager.h"
@@ -100,6 +101,12 @@ void BuildHouseScene() {
     engine::TextMesh* shopCoins = SceneKit::Label3D("SupermarketCoins", rooms.supermarket);
     engine::TextMesh* shopDiamonds = SceneKit::Label3D("SupermarketDiamonds", rooms.supermarket);
     GameObject* shopPanel = SceneKit::Element("ShopPanel", hudCanvas, {0, 0}, {1080, 1920});
+    // The shop's ten packs, each with its price label.
+    auto& prices = shopPanel->AddComponent<PrikazijLocCenu>();
+    GameObject** labels[] = {&prices.text1, &prices.text2, &prices.text3, &prices.text4, &prices.text5,
+                             &prices.text6, &prices.text7, &prices.text8, &prices.text9, &prices.text10};
+    for (int i = 0; i < 10; ++i)
+        *labels[i] = &SceneKit::Label("Price" + std::to_string(i + 1), shopPanel, {0, 600.f - 130.f * i})->gameObject();
     shopPanel->SetActive(false);
 
     // The managers' object: the seventeen managers, the pet's meters beside them, and

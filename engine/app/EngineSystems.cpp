@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/HostAnswers.h"
+#include "engine/platform/StoreService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -35,6 +36,7 @@ void InstallEngineSystems(Engine& engine) {
     // Every service starts empty.
     Input::Reset();
     HostAnswers::Clear();
+    StoreService::ClearPending();
     Random::InitState(Random::kDefaultSeed);
     TextureLibrary::Clear();
     SpriteLibrary::Clear();
@@ -55,6 +57,7 @@ void InstallEngineSystems(Engine& engine) {
     // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
     engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+    engine.AddFrameHook(Engine::Phase::FrameStart, StoreService::DeliverPending);
     // Pointer events from this frame's input: UI elements, then colliders.
     engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
     engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);

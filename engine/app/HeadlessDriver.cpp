@@ -16,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/StandInHost.h"
+#include "engine/platform/StandInStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
@@ -38,8 +39,9 @@ bool ToDouble(const std::string& s, double& out) {
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 } // namespace
 
-HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host)
-    : out_(out), err_(err), host_(std::move(host)) {}
+HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host,
+                               std::shared_ptr<StandInStore> store)
+    : out_(out), err_(err), host_(std::move(host)), store_(std::move(store)) {}
 
 std::vector<std::string> HeadlessDriver::Tokenize(const std::string& line, std::string& error) {
     std::vector<std::string> tokens;
@@ -329,6 +331,8 @@ bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
                 for (const auto& a : call.args) out_ << " " << Quote(a);
                 out_ << "\n";
             }
+        if (store_)
+            for (const auto& call : store_->TakeCalls()) out_ << "store " << call.method << " " << Quote(call.arg) << "\n";
         return true;
     }
     if (what == "log" && t.size() == 2) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class StandInHost;
+class StandInStore;
 
 // Runs the game from a script, one command per line (blank lines and lines starting
 // with # are skipped), printing what the script asks for:
@@ -21,12 +22,13 @@ class StandInHost;
 //   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y | tap X Y
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
-//   print host | print log
+//   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
 // Arguments with spaces go in double quotes. An unknown command, a bad argument or a
 // missing object prints "error: line N: ..." on the error stream and ends the run with 2.
 class HeadlessDriver {
 public:
-    HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host);
+    HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host,
+                   std::shared_ptr<StandInStore> store = nullptr);
 
     // Runs the whole script; returns the exit status.
     int Run(std::istream& script);
@@ -49,6 +51,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::shared_ptr<StandInHost> host_;
+    std::shared_ptr<StandInStore> store_;
     int status_ = 0;
     bool ended_ = false;
 };

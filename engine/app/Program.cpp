@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/StandInHost.h"
+#include "engine/platform/StandInStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
@@ -74,6 +75,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
 
     auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
     HostActivity::SetCurrent(host);
+    auto store = std::make_shared<StandInStore>(options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic);
+    StoreService::SetCurrent(store);
     Application::SetIsDevice(options->device);
     if (options->seed) Random::InitState(*options->seed);
 
@@ -82,7 +85,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     SceneManager::EndOfFrame();  // scene 0 is there before the first frame
 
     if (!options->headless) return RunRealTime();
-    HeadlessDriver driver(std::cout, std::cerr, host);
+    HeadlessDriver driver(std::cout, std::cerr, host, store);
     const int status = driver.Run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
     std::cout.flush();
     return status;
