@@ -85,6 +85,7 @@ TEST_F(PriceLabelsTest, LabelsKeepTheirSceneTextsOffTheDeviceAndWithoutAnInitial
 
 TEST_F(PriceLabelsTest, LabelsKeepTheirSceneTextsWhileTheStoreHasNotAnswered) {
     engine::Application::SetIsDevice(true);
+    store->SetMode(StandInStore::Mode::Manual);  // the store never answers
     MakeAds(false);
     MakeShop();
     EXPECT_EQ(Shown(), Texts(10, kSceneText));
