@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
@@ -7,6 +9,15 @@ class TimerDzak : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
+
+    // Each plot's remaining growth value, by plot index; 0 is ripe.
+    std::vector<int> NjivaFood;
+    // The plots' speed-up panels; hiding them all closes any open one.
+    std::vector<engine::GameObject*> PaneliNjiva;
+
+    // Makes the plot ripe at the next tick; false for an index that is no plot.
+    bool Ubrzaj(int plot);
+    void SakrijPanele();
 
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-// The game's calls into the phone's host activity, by method name with text arguments.
-// Calls are made only on the device (elsewhere they do nothing and report false); a
-// failing call throws engine::HostError to its caller, which lets it end a routine.
+// The game's calls into the phone's host activity, by method name with text arguments
+// (the names and fixed arguments are in HostProtocol.h). Calls are made only on the device
+// (elsewhere they do nothing and report false, or give the off-device value); a failing
+// call throws engine::HostError to its caller.
 class HostCall {
 public:
     static bool Call(const std::string& method, const std::vector<std::string>& args = {""});

@@ -1,18 +1,97 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 
-// The game's side of the host's adverts, on the persistent object "Ads".
+// The game's side of the host's adverts, on the persistent object "Ads". It asks for
+// interstitials at named positions, shows and hides the banner, asks the host every 15 s
+// whether a rewarded video is ready, starts a rewarded video at a named position and pays
+// its reward when the host reports it watched: it changes the house itself or sends
+// "Odgledano" to the mini-game object that asked.
+//
+// Log lines:
+//   "VideoShow"                                          a rewarded video is asked for
+//   "Shop"                                               the banner stays hidden behind the shop
+//   "video reward not asked for: <position>"             a watched report with no request
+//   "video reward outside the house: <position>"         a house reward while another scene runs
+//   "video reward without its manager: <position>"       a house reward with an empty slot
+//   "video food not in the catalogue: <food>"            "Hrana" for an empty or unknown food
+//   "video speed-up for no plot: <index>"                "HranaUbrzaj" for an index that is no plot
+//   "ImaLiVideoReward failed: <error>"                   the poll goes on
+//   "BanerceGAsi: <error>"                               the banner frame could not be hidden
 class adsKovo : public engine::Behaviour {
 public:
+    // The one instance kept for the app's lifetime.
+    static inline adsKovo* Instance = nullptr;
+    bool Internet = false;  // not used
     // A rewarded video is ready.
     static inline bool IMA_rewardVideo = false;
+    static inline bool Ima_Banner = false;  // not used
+    // Set by the room controller when focus returns without a network connection.
+    static inline bool TestBanner = false;
+    static inline int Banneri = 0;  // read by nothing
+    float Time = 0.f;
+    float PressedTimeFloat = 0.f;
+    // Set in the scene; the analytics buttons report only while it is above 180.
+    float GeneralTime = 0.f;
 
     // An interstitial at a named position, once the tutorial is done.
     static void ShowInterstitial(const std::string& ReklamePozicija);
+    // Only in the house, and not while the shop panel is shown; else the banner is hidden.
     static void ShowBanner();
     static void HideBanner();
     // A rewarded video at a named position; the reward follows the host's report.
     static void ShowRewardVide0(const std::string& videoPozicija);
+    // The position of the video asked for and not yet reported watched, if any.
+    static const std::optional<std::string>& pendingVideo() { return pendingVideo_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Asks the host whether a video is ready; the flag waits for its answer.
+    void ImaLiVideoReward();
+    void FlurryFunkcija(const std::string& str);
+    engine::Routine ProveravajVideoKaoStoTrebalostAAAAlnooooo();
+
+    // Host answers.
+    void IzAS_statusRewardVideo(const std::string& test);
+    void IzAS_OdgledaoVideo(const std::string& kojivideo);
+    void Banerce(const std::string& BanerIma);
+    void BanerceGAsi(const std::string& GasiBaner);
+
+    // Analytics buttons.
+    void ReklamaHapiness();
+    void ReklamaEat();
+    void ReklamaWc();
+    void ReklamaSleep();
+    void ReklamaMiniGame1();
+    void ReklamaMiniGame2();
+    void ReklamaMiniGame3();
+    void ReklamaMiniGame4();
+    void ReklamaMiniGame5();
+
+    void ImaVideoTest();
+    void TimeNow();
+    void PressedTimeFunc();
+    float DateTimeNowInMin() const;
+    float PressedTime() const;
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    void Analytics(const char* prefix);
+
+    // The rewards by position; each returns nothing and logs what it refused.
+    void PayCar();
+    void PaySpavanje();
+    void PayLevel();
+    void PayMaske();
+    void PayHrana();
+    void PayUbrzaj();
+    void PayHouse(const std::string& position);
+
+    static inline std::optional<std::string> pendingVideo_;
 };

@@ -7,6 +7,8 @@ class ArrangementManager : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
+    // The watch-a-video offer of the wardrobe and arrangement came back watched.
+    void BuyWatchVideo();
     // Set while a decoration was bought in the current arrangement mode.
     bool bought = false;
 

@@ -1,0 +1,3 @@
+#include "field/GasiPanelTime.h"
+
+int GasiPanelTime::VremeReklama = 0;

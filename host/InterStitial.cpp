@@ -1,0 +1,5 @@
+#include "host/InterStitial.h"
+
+#include "host/adsKovo.h"
+
+void InterStitial::Start() { adsKovo::HideBanner(); }

@@ -1,0 +1,3 @@
+#include "kitchen/BuyFood.h"
+
+std::string BuyFood::GledajVideo;

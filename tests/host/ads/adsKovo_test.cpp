@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "AdsFixture.h"
+#include "core/PrefKeys.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HostError.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "host/sakrijvidi.h"
+
+using engine::GameObject;
+using engine::Log;
+using engine::PlayerPrefs;
+using testkit::EventLog;
+
+namespace adstest {
+namespace {
+
+// --- The one instance and the poll -----------------------------------------------------
+
+TEST_F(AdsTest, FirstAdsSurvivesLoadsAndLaterCopiesDestroyThemselves) {
+    Load(kBoot);
+    adsKovo& first = MakeAds();
+    Load(kHouse);
+    adsKovo& copy = MakeAds();
+    const std::weak_ptr<int> copyAlive = copy.gameObject().lifetime();
+    Frame();
+    EXPECT_EQ(adsKovo::Instance, &first);
+    EXPECT_EQ(GameObject::Find("Ads"), &first.gameObject());
+    EXPECT_TRUE(copyAlive.expired());
+    // Only the kept instance polls: one ask at 15 s.
+    Seconds(15.0);
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ImaLiVideoReward", {""}}}));
+}
+
+TEST_F(AdsTest, PollAsksEvery15SecondsButNotInTheBootScene) {
+    Load(kHouse);
+    MakeAds();
+    Seconds(14.9);
+    EXPECT_TRUE(host->TakeCalls().empty());
+    Seconds(0.2);
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ImaLiVideoReward", {""}}}));
+    Seconds(15.0);
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"ImaLiVideoReward"}));
+
+    // In the boot scene the poll asks nothing and leaves the flag as it is.
+    Load(kBoot);
+    adsKovo::IMA_rewardVideo = true;
+    Seconds(31.0);
+    EXPECT_TRUE(host->TakeCalls().empty());
+    EXPECT_TRUE(adsKovo::IMA_rewardVideo);
+}
+
+TEST_F(AdsTest, ReadyAnswerShowsTheGiftAndTheNextPollClearsTheFlag) {
+    Load(kHouse);
+    MakeAds();
+    Seconds(15.1);
+    Answer("IzAS_statusRewardVideo", "1");
+    EXPECT_TRUE(adsKovo::IMA_rewardVideo);
+    EXPECT_TRUE(house.room->Gift->activeSelf());
+    // The next ask without an answer leaves the flag down.
+    Seconds(15.0);
+    EXPECT_FALSE(adsKovo::IMA_rewardVideo);
+    // A video request clears it too.
+    Answer("IzAS_statusRewardVideo", "1");
+    adsKovo::ShowRewardVide0("Hrana");
+    EXPECT_FALSE(adsKovo::IMA_rewardVideo);
+    EXPECT_TRUE(Log::Contains("VideoShow"));
+}
+
+TEST_F(AdsTest, FailedPollIsLoggedAndThePollGoesOn) {
+    Load(kHouse);
+    MakeAds();
+    host->FailCalls("ImaLiVideoReward", true);
+    Seconds(30.1);
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"ImaLiVideoReward", "ImaLiVideoReward"}));
+    EXPECT_EQ(Log::Count("ImaLiVideoReward failed: "), 2u);
+}
+
+// --- The living room's watch-a-video offer ---------------------------------------------
+
+TEST_F(AdsTest, OfferFollowsTheFlagOnlyInTheLivingRoomWithoutTheShop) {
+    Load(kHouse);
+    MakeAds();
+    GameObject* offer = house.room->NapitakPare;
+
+    adsKovo::IMA_rewardVideo = true;
+    Frame();
+    EXPECT_FALSE(offer->activeSelf()) << "before the tutorial is done nothing changes";
+
+    PlayerPrefs::SetInt(PrefKeys::kFirstLaunch, 1);
+    Frame();
+    EXPECT_TRUE(offer->activeSelf());
+    adsKovo::IMA_rewardVideo = false;
+    Frame();
+    EXPECT_FALSE(offer->activeSelf());
+
+    house.room->ShopPanel->SetActive(true);
+    adsKovo::IMA_rewardVideo = true;
+    Frame();
+    EXPECT_FALSE(offer->activeSelf()) << "the shop panel holds it as it is";
+    house.room->ShopPanel->SetActive(false);
+    house.room->livingRoom->SetActive(false);
+    Frame();
+    EXPECT_FALSE(offer->activeSelf()) << "outside the living room it stays as it is";
+}
+
+// --- Watched videos --------------------------------------------------------------------
+
+struct Route {
+    const char* position;
+    const char* receiver;
+};
+
+class RewardRoute : public AdsTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(RewardRoute, WatchedVideoReachesItsGameObjectOnly) {
+    Load(kCarGame);
+    MakeAds();
+    WatchVideo(GetParam().position);
+    EXPECT_EQ(EventLog::events(), (std::vector<std::string>{GetParam().receiver}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RewardRoute,
+                         ::testing::Values(Route{"zaGameOver", "car"}, Route{"zaPles", "Granica"},
+                                           Route{"DupliCoinsBirds", "Dupli"}, Route{"NastaviBricks", "MainCanvas"},
+                                           Route{"DupliCoins2048", "GameManager"},
+                                           Route{"DupliCoinsDonut", "PanelGlavni"},
+                                           Route{"DupliCoinsDrawLines", "ManagerDriveLine"},
+                                           Route{"DupliCoinsBubbles", "ShapesManager"},
+                                           Route{"DupliCoinsTapNJump", "Canvas_ingameUI"},
+                                           Route{"DupliCoinsClocks", "Canvas"}, Route{"DupliCoinsCircle", "MainMenu"}),
+                         [](const auto& info) { return std::string(info.param.position); });
+
+TEST_F(AdsTest, ReportPaysOnlyOnceAndOnlyForTheVideoAskedFor) {
+    Load(kCarGame);
+    MakeAds();
+    Answer("IzAS_OdgledaoVideo", "DupliCoins2048");
+    EXPECT_TRUE(EventLog::events().empty());
+    EXPECT_TRUE(Log::Contains("video reward not asked for: DupliCoins2048"));
+
+    adsKovo::ShowRewardVide0("DupliCoinsBirds");
+    Answer("IzAS_OdgledaoVideo", "DupliCoins2048");  // another position than the one asked for
+    EXPECT_TRUE(EventLog::events().empty());
+
+    WatchVideo("DupliCoins2048");
+    Answer("IzAS_OdgledaoVideo", "DupliCoins2048");  // the same report again
+    EXPECT_EQ(EventLog::events(), (std::vector<std::string>{"GameManager"}));
+
+    // Off the device no request reaches the host, so no report can pay.
+    engine::Application::SetIsDevice(false);
+    WatchVideo("DupliCoins2048");
+    EXPECT_EQ(EventLog::events().size(), 1u);
+    EXPECT_FALSE(adsKovo::pendingVideo().has_value());
+}
+
+TEST_F(AdsTest, FailedVideoRequestPassesTheErrorOnAndLeavesNothingToPay) {
+    Load(kCarGame);
+    MakeAds();
+    adsKovo::IMA_rewardVideo = true;
+    host->FailCalls("ShowRewardVide0", true);
+    EXPECT_THROW(adsKovo::ShowRewardVide0("DupliCoins2048"), engine::HostError);
+    EXPECT_FALSE(adsKovo::IMA_rewardVideo);
+    Answer("IzAS_OdgledaoVideo", "DupliCoins2048");
+    EXPECT_TRUE(EventLog::events().empty());
+}
+
+TEST_F(AdsTest, CarRewardOutsideTheCarGameDoesNothingAndDoesNotFallThrough) {
+    Load(kHouse);
+    MakeAds();
+    PlayerPrefs::SetInt(PrefKeys::kCoins, 7);
+    house.coin->value = 300;
+    WatchVideo("zaGameOver");
+    EXPECT_TRUE(EventLog::events().empty()) << "the car in the house is not reached";
+    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCoins), 7);
+    EXPECT_FLOAT_EQ(MasterVolume(), 0.f);
+}
+
+TEST_F(AdsTest, OtherPositionInTheHouseSavesCoinsAndOpensTheWatchedPanelMuted) {
+    Load(kHouse);
+    MakeAds();
+    house.room->Gift->SetActive(true);
+    house.coin->value = 345;
+    const int flushes = PlayerPrefs::flushCount();
+    WatchVideo("MainScena");
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCoins), 345);
+    EXPECT_GT(PlayerPrefs::flushCount(), flushes);
+    EXPECT_TRUE(house.room->OdgledaoVideo->activeSelf());
+    EXPECT_FLOAT_EQ(MasterVolume(), -80.f);
+    EXPECT_FALSE(house.room->Gift->activeSelf());
+    EXPECT_EQ(house.pet->transform().position(), house.room->PausePosition);
+    EXPECT_EQ(house.coin->value, 345) << "nothing is paid directly";
+}
+
+TEST_F(AdsTest, HouseRewardsOutsideTheHousePayNothing) {
+    Load(kBoot);
+    MakeAds();
+    BuyFood::GledajVideo = kCake;
+    for (const char* position : {"MainScena", "GameOverArrowVideo", "Hrana", "HranaUbrzaj", "zaSpavanje", "LevelVideo"}) {
+        WatchVideo(position);
+        EXPECT_TRUE(Log::Contains(std::string("video reward outside the house: ") + position)) << position;
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::kCoins));
+}
+
+TEST_F(AdsTest, FoodVideoAddsThePendingFoodOnce) {
+    Load(kHouse);
+    MakeAds();
+    BuyFood::GledajVideo = kCake;
+    WatchVideo("Hrana");
+    EXPECT_EQ(house.inventory->items().Count(kCake), 1);
+    Answer("IzAS_OdgledaoVideo", "Hrana");
+    EXPECT_EQ(house.inventory->items().Count(kCake), 1);
+}
+
+TEST_F(AdsTest, FoodVideoForAnEmptyOrUnknownFoodPaysNothing) {
+    Load(kHouse);
+    MakeAds();
+    for (const char* food : {"", "food-desserts-99-Nothing"}) {
+        BuyFood::GledajVideo = food;
+        WatchVideo("Hrana");
+        EXPECT_TRUE(Log::Contains(std::string("video food not in the catalogue: ") + food)) << food;
+    }
+    EXPECT_EQ(house.inventory->items().size(), 0u);
+    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf()) << "a refused food row does not fall through";
+}
+
+TEST_F(AdsTest, SpeedUpVideoRipensThePlotAndClosesThePanels) {
+    Load(kHouse);
+    MakeAds();
+    house.timer->NjivaFood = {50, 60, 70};
+    GameObject* panel = GameObject::Create("Panel0");
+    house.timer->PaneliNjiva = {panel, nullptr};
+    GasiPanelTime::VremeReklama = 1;
+    const int flushes = PlayerPrefs::flushCount();
+    WatchVideo("HranaUbrzaj");
+    EXPECT_EQ(house.timer->NjivaFood, (std::vector<int>{50, 0, 70}));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_GT(PlayerPrefs::flushCount(), flushes);
+
+    for (int plot : {3, -1}) {
+        panel->SetActive(true);
+        GasiPanelTime::VremeReklama = plot;
+        WatchVideo("HranaUbrzaj");
+        EXPECT_TRUE(Log::Contains("video speed-up for no plot: " + std::to_string(plot)));
+        EXPECT_TRUE(panel->activeSelf());
+    }
+    EXPECT_EQ(house.timer->NjivaFood, (std::vector<int>{50, 0, 70}));
+}
+
+TEST_F(AdsTest, SleepAndLevelVideosActOnTheHouse) {
+    Load(kHouse);
+    MakeAds();
+    WatchVideo("zaSpavanje");
+    EXPECT_TRUE(house.room->odgledaoNapitakSpavanje->activeSelf());
+    EXPECT_FLOAT_EQ(MasterVolume(), -80.f);
+    EXPECT_EQ(house.pet->transform().position(), house.room->PausePosition);
+    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
+
+    WatchVideo("LevelVideo");
+    EXPECT_FALSE(house.level->levelUpCanvas->activeSelf());
+    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
+}
+
+// --- Interstitials, banner, analytics --------------------------------------------------
+
+TEST_F(AdsTest, InterstitialOnlyOnTheDeviceOnceTheTutorialIsDone) {
+    adsKovo::ShowInterstitial("KujnaLok");
+    EXPECT_TRUE(host->TakeCalls().empty());
+    PlayerPrefs::SetInt(PrefKeys::kFirstLaunch, 1);
+    adsKovo::ShowInterstitial("KujnaLok");
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"Derezed_Reklame", {"KujnaLok"}}}));
+    engine::Application::SetIsDevice(false);
+    adsKovo::ShowInterstitial("KujnaLok");
+    EXPECT_TRUE(host->TakeCalls().empty());
+}
+
+TEST_F(AdsTest, BannerShowsOnlyInTheHouseWithoutTheShop) {
+    Load(kCarGame);
+    adsKovo::ShowBanner();
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"HideBanner", {""}}}));
+
+    Load(kHouse);
+    adsKovo::ShowBanner();
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ShowBanner", {""}}}));
+    EXPECT_FALSE(Log::Contains("Shop"));
+
+    house.room->ShopPanel->SetActive(true);
+    adsKovo::ShowBanner();
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"HideBanner", {""}}}));
+    EXPECT_EQ(Log::Count("Shop"), 1u);
+}
+
+TEST_F(AdsTest, BannerReportsMoveTheFrameInTheHouseOnly) {
+    Load(kHouse);
+    MakeAds();
+    GameObject::Create("BanerFrame")->AddComponent<sakrijvidi>().PrikaziBaner();
+    EXPECT_EQ(house.baner->GetInteger("parametar"), 1);
+    Answer("BanerceGAsi", "");
+    EXPECT_EQ(house.baner->GetInteger("parametar"), 0);
+    EXPECT_EQ(house.baner->GetCurrentStateName(), "nevidese");
+
+    // A house without its frame: logged, not passed on.
+    house.room->Baner = nullptr;
+    Answer("BanerceGAsi", "");
+    EXPECT_TRUE(Log::Contains("BanerceGAsi: no banner frame"));
+
+    // Elsewhere the frame's buttons and the reports do nothing.
+    Load(kCarGame);
+    Log::Clear();
+    GameObject::Create("BanerFrame")->AddComponent<sakrijvidi>().SakrijBaner();
+    Answer("BanerceGAsi", "");
+    EXPECT_FALSE(Log::Contains("BanerceGAsi"));
+}
+
+TEST_F(AdsTest, AnalyticsButtonsReportTheSceneOnlyAfterTheGeneralTime) {
+    Load(kHouse);
+    adsKovo& ads = MakeAds();
+    ads.GeneralTime = 180.f;
+    ads.ReklamaEat();
+    EXPECT_TRUE(host->TakeCalls().empty());
+    ads.GeneralTime = 181.f;
+    ads.SendMessage("ReklamaEat");
+    ads.ReklamaMiniGame1();
+    EXPECT_EQ(host->TakeCalls(),
+              (std::vector<Call>{{"callFlurry", {"EatButton***1"}}, {"callFlurry", {"MiniGame1n***1"}}}));
+}
+
+} // namespace
+} // namespace adstest
