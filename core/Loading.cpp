@@ -7,12 +7,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "host/HostCall.h"
+#include "host/HostProtocol.h"
 #include "host/adsKovo.h"
 
 using engine::Application;
 
 namespace {
-constexpr const char* kPrikaziContinue = "prikaziContinue";
 constexpr const char* kLogCall1 = "1    Call prikaziContinue!!!!!";
 constexpr const char* kLogCall2 = "2    Call prikaziContinue!!!!!";
 constexpr const char* kLogBack = "3    Vrati iz AS!!!!!";
@@ -60,7 +60,7 @@ engine::Routine Loading::Check() {
     if (LoadingGO) LoadingGO->SetActive(false);
     engine::Log::Info(kLogCall1);
     try {
-        HostCall::Call(kPrikaziContinue, {""});
+        HostCall::Call(HostProtocol::kPrikaziContinue, {""});
     } catch (const engine::HostError& e) {
         // Without an answer the house would never open: let it in at once.
         engine::Log::Error(std::string("prikaziContinue failed, opening the house: ") + e.what());

@@ -19,6 +19,7 @@
 #include "field/GasiPanelTime.h"
 #include "field/TimerDzak.h"
 #include "host/HostCall.h"
+#include "host/TextManager.h"
 #include "host/HostProtocol.h"
 #include "kitchen/BuyFood.h"
 #include "kitchen/InventoryManager.h"
@@ -36,6 +37,7 @@ constexpr int kCarScene = 6;
 constexpr double kPollSeconds = 15.0;
 constexpr float kAnalyticsAfter = 180.f;
 constexpr float kMutedVolume = -80.f;
+constexpr const char* kEnglish = "local_en";
 
 constexpr const char* kPollRoutine = "ProveravajVideoKaoStoTrebalostAAAAlnooooo";
 constexpr const char* kOdgledano = "Odgledano";
@@ -171,8 +173,7 @@ void adsKovo::Awake() {
 
 void adsKovo::OnEnable() {
     if (Instance != this) return;
-    // Enabled once localisation is merged (with #include "host/TextManager.h"):
-    // TextManager::LoadLanguage("local_en");
+    TextManager::LoadLanguage(kEnglish);
 }
 
 void adsKovo::OnDestroy() {
