@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/IGameManager.h"
@@ -14,8 +15,15 @@ class Text;
 
 // The player's level and the experience towards the next one, shown on the heads-up
 // display; runs the level-up with its panel, its coins and the items it unlocks.
+//
+// Level k's record (position k of _levels) is the step from level k to k + 1: the
+// experience it needs, the coins it pays and the wardrobe items its panel shows. The
+// highest level is the number of records; no experience is gathered there.
 class LevelManager : public engine::Behaviour, public IGameManager {
 public:
+    // The advert position of the panel's video.
+    static constexpr const char* kLevelVideo = "LevelVideo";
+
     ManagerStatus status() const override { return status_; }
     void Startup() override;
 
@@ -60,6 +68,20 @@ public:
     engine::Image* _UIItemImage = nullptr;
 
 private:
+    // The record at position k, or none.
+    const Level* Record(int k) const;
+    // False (logged once) while Startup has not run to its end: nothing may be written then.
+    bool Started();
+    // A level-up is under way or its panel is still up.
+    bool PanelUp() const;
+    static bool TutorialDone();
+    static void PetPlays(const std::string& state);
+    void ShowFraction();
+    // The tile picture of an item kind ("hat", "odela", ...); none for an unknown kind.
+    const std::string* PictureFor(const std::string& kind) const;
+
     ManagerStatus status_ = ManagerStatus::Shutdown;
     int level_ = 1;
+    int levelUpFrom_ = 1;  // L, the level the current level-up started from
+    bool warnedNotStarted_ = false;
 };
