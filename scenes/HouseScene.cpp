@@ -28,6 +28,7 @@
 #include "pet/WCManager.h"
 #include "pet/WardrobeMenager.h"
 #include "rooms/RoomManager.h"
+#include "scenes/HouseLevelUp.h"
 #include "scenes/SceneKit.h"
 
 using engine::GameObject;
@@ -125,7 +126,8 @@ void BuildHouseScene() {
     diamant.DiamantDisplayT = diamonds;
     diamant.coinDisplaySupermarket = shopDiamonds;
     auto& level = gm->AddComponent<LevelManager>();
-    level.Hud = hud;
+    level.DnevnaIkonice = GameObject::Create("DnevnaIkonice", rooms.living);
+    BuildLevelUpPanel(hudCanvas, hud, level);
     gm->AddComponent<InventoryManager>();
     gm->AddComponent<InventoryManagerDzak>();
     gm->AddComponent<MixerManager>();

@@ -1,6 +1,7 @@
 // Levels and experience in a small house: the level-up, what it pays and saves, when it
 // waits, and the highest level.
-#include "HouseFixture.h"
+#include "LevelHouseFixture.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
 
@@ -240,6 +241,10 @@ TEST_F(LevelUp, TheWatchButtonShowsExactlyWhenAVideoIsReadyAndAsksForIt) {
 
 TEST_F(LevelUp, TheLevelUpHidesTheBannerAndClosingShowsIt) {
     OnDevice();
+    // The banner is shown only in the house scene, so the test's house is scene 1.
+    engine::SceneManager::Register(1, "House", [] {});
+    engine::SceneManager::LoadScene(1);
+    engine::SceneManager::EndOfFrame();
     OpenHouse();
     HostMethods();
     level->addXp(10.f);

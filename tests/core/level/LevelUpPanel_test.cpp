@@ -1,5 +1,5 @@
 // The level-up panel: its item tiles, its buttons and its intro.
-#include "HouseFixture.h"
+#include "LevelHouseFixture.h"
 
 #include <gmock/gmock.h>
 
