@@ -109,6 +109,13 @@ void BuildHouseScene() {
     for (int i = 0; i < 10; ++i)
         *labels[i] = &SceneKit::Label("Price" + std::to_string(i + 1), shopPanel, {0, 600.f - 130.f * i})->gameObject();
     shopPanel->SetActive(false);
+    // The living room's offers and the panels shown after adverts, hidden until wanted.
+    GameObject* gift = SceneKit::Element("Gift", hud, {400, 500}, {150, 150});
+    GameObject* potionOffer = SceneKit::Element("NapitakPare", hud, {-400, 500}, {150, 150});
+    GameObject* watched = SceneKit::Element("OdgledaoVideo", hudCanvas, {0, 0}, {1080, 1920});
+    GameObject* sleepWatched = SceneKit::Element("odgledaoNapitakSpavanje", hudCanvas, {0, 0}, {1080, 1920});
+    GameObject* promotion = SceneKit::Element("InterStitial", hudCanvas, {0, 0}, {1080, 1920});
+    for (GameObject* o : {gift, potionOffer, watched, sleepWatched, promotion}) o->SetActive(false);
 
     // The managers' object: the seventeen managers, the pet's meters beside them, and
     // the registry last, so that every manager has woken before the start-up runs.
@@ -145,6 +152,11 @@ void BuildHouseScene() {
     room.BedRoom = rooms.bedroom;
     room.Supermarket = rooms.supermarket;
     room.ShopPanel = shopPanel;
+    room.Gift = gift;
+    room.NapitakPare = potionOffer;
+    room.OdgledaoVideo = watched;
+    room.odgledaoNapitakSpavanje = sleepWatched;
+    room.InterStitial = promotion;
     room.Character = pet;
     room.mixer = engine::AudioMixer::Default().get();
     room.PausePosition = {0, -50, 0};
