@@ -34,6 +34,7 @@ inline constexpr const char* kBrojacZaReklameClocks = "brojacZaReklameClocks";  
 inline constexpr const char* kBrojacZaReklameCircles = "brojacZaReklameCircles";      // int, 0
 inline constexpr const char* kBrojacZaReklameXOX = "brojacZaReklameXOX";              // int, 0
 inline constexpr const char* kBrojacZaReklameBubbles = "brojacZaReklameBubbles";      // int, 0 (never written)
+inline constexpr const char* kPurchaserCredited = "PurchaserCredited";                // string, "" (ids of the store purchases already credited, one a line)
 
 // --- Rooms: tutorial, saved room, rating, settings toggles -----------------------------
 inline constexpr const char* kFirstLaunch = "firstLaunch";          // int, presence (set once the tutorial is done or skipped)

@@ -60,7 +60,7 @@ constexpr const char* kPlatformDesktop = "LinuxPlayer";
 
 // The store transactions already credited, newest last, one id a line. Only the latest are
 // kept: a store delivers a purchase again soon after, not years later.
-constexpr const char* kCreditedKey = "PurchaserCredited";
+constexpr const char* kCreditedKey = PrefKeys::kPurchaserCredited;
 constexpr char kCreditedSeparator = '\n';
 constexpr std::size_t kCreditedKept = 200;
 

@@ -19,6 +19,7 @@
 #include "field/GasiPanelTime.h"
 #include "field/TimerDzak.h"
 #include "host/HostCall.h"
+#include "host/Purchaser.h"
 #include "host/TextManager.h"
 #include "host/HostProtocol.h"
 #include "kitchen/BuyFood.h"
@@ -363,9 +364,35 @@ void adsKovo::TimeNow() {
 
 void adsKovo::PressedTimeFunc() { PressedTimeFloat = PressedTime(); }
 
+// Sends the purchaser's by-name message for pack `index` (0-9) to "Ads".
+void adsKovo::BuyPack(int index) {
+    GameObject::SendMessageTo(HostProtocol::kAdsObject, Purchaser::kBuyMessages[static_cast<std::size_t>(index)]);
+}
+
+void adsKovo::Buy1000() { BuyPack(0); }
+void adsKovo::Buy2000() { BuyPack(1); }
+void adsKovo::Buy4000() { BuyPack(2); }
+void adsKovo::Buy5000() { BuyPack(3); }
+void adsKovo::Buy10000() { BuyPack(4); }
+void adsKovo::Buy1000d() { BuyPack(5); }
+void adsKovo::Buy2000d() { BuyPack(6); }
+void adsKovo::Buy4000d() { BuyPack(7); }
+void adsKovo::Buy5000d() { BuyPack(8); }
+void adsKovo::Buy10000d() { BuyPack(9); }
+
 const engine::MethodTable& adsKovo::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<adsKovo>(Behaviour::Methods())
         .AddRoutine(kPollRoutine, &adsKovo::ProveravajVideoKaoStoTrebalostAAAAlnooooo)
+        .Add("Buy1000", &adsKovo::Buy1000)
+        .Add("Buy2000", &adsKovo::Buy2000)
+        .Add("Buy4000", &adsKovo::Buy4000)
+        .Add("Buy5000", &adsKovo::Buy5000)
+        .Add("Buy10000", &adsKovo::Buy10000)
+        .Add("Buy1000d", &adsKovo::Buy1000d)
+        .Add("Buy2000d", &adsKovo::Buy2000d)
+        .Add("Buy4000d", &adsKovo::Buy4000d)
+        .Add("Buy5000d", &adsKovo::Buy5000d)
+        .Add("Buy10000d", &adsKovo::Buy10000d)
         .Add(HostProtocol::kIzAS_statusRewardVideo, &adsKovo::IzAS_statusRewardVideo)
         .Add(HostProtocol::kIzAS_OdgledaoVideo, &adsKovo::IzAS_OdgledaoVideo)
         .Add(HostProtocol::kBanerce, &adsKovo::Banerce)

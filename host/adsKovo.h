@@ -63,6 +63,18 @@ public:
     void BanerceGAsi(const std::string& GasiBaner);
 
     // Analytics buttons.
+    // The shop's pack buttons: each asks the store purchaser on "Ads" for its pack (the
+    // names do not give the amounts: Buy1000 buys pack 1).
+    void Buy1000();
+    void Buy2000();
+    void Buy4000();
+    void Buy5000();
+    void Buy10000();
+    void Buy1000d();
+    void Buy2000d();
+    void Buy4000d();
+    void Buy5000d();
+    void Buy10000d();
     void ReklamaHapiness();
     void ReklamaEat();
     void ReklamaWc();
@@ -82,6 +94,7 @@ public:
     const engine::MethodTable& Methods() const override;
 
 private:
+    static void BuyPack(int index);
     void Analytics(const char* prefix);
 
     // The rewards by position; each returns nothing and logs what it refused.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/adsKovo.h"
+
 #include <climits>
 #include <memory>
 #include <optional>
@@ -146,6 +148,17 @@ TEST_F(PurchaserTest, OffTheDeviceAPurchaseStillPaysButReportsNothing) {
     Deliver();
     EXPECT_EQ(coin->value, before + 150000);
     EXPECT_TRUE(host->calls().empty());
+}
+
+TEST_F(PurchaserTest, TheShopsButtonsOnTheAdvertManagerBuyTheirRowsPack) {
+    StartHouse();
+    GameObject* ads = MakeAds();
+    auto& adverts = ads->AddComponent<adsKovo>();
+    const int diamonds = diamant->value;
+    adverts.Buy5000d();  // pack 9, whatever the name says
+    Deliver();
+    EXPECT_EQ(diamant->value, diamonds + 1500);
+    EXPECT_EQ(ads->SendMessage("Buy1000"), 1);
 }
 
 // --- Exactly once ----------------------------------------------------------------------------
