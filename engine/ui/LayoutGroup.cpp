@@ -65,4 +65,27 @@ float LayoutGroup::AlignY() const {
     }
 }
 
+void LayoutGroup::PlaceInLine(float spacing, bool horizontal) {
+    const RectTransform* own = gameObject().GetComponent<RectTransform>();
+    if (!own) return;
+    const std::vector<RectTransform*> children = LaidOutChildren();
+    if (children.empty()) return;
+    const Rect r = own->rect();
+    const float freeW = r.width - padding.left - padding.right;
+    const float freeH = r.height - padding.top - padding.bottom;
+    float total = spacing * static_cast<float>(children.size() - 1);
+    for (const RectTransform* c : children) total += horizontal ? c->rect().width : c->rect().height;
+    float along = horizontal ? padding.left + (freeW - total) * AlignX() : padding.top + (freeH - total) * AlignY();
+    for (RectTransform* c : children) {
+        const Vector2 size = c->rect().size();
+        if (horizontal) {
+            Place(*c, along, padding.top + (freeH - size.y) * AlignY(), size.x, size.y);
+            along += size.x + spacing;
+        } else {
+            Place(*c, padding.left + (freeW - size.x) * AlignX(), along, size.x, size.y);
+            along += size.y + spacing;
+        }
+    }
+}
+
 } // namespace engine

@@ -45,6 +45,9 @@ protected:
     // Fractions (0, 0.5 or 1) of the free space before the block, across and down.
     float AlignX() const;
     float AlignY() const;
+    // Places the children one after the other, each at its own size, `spacing` apart: along
+    // the width (a row) or down the height (a column), each aligned across by childAlignment.
+    void PlaceInLine(float spacing, bool horizontal);
 };
 
 } // namespace engine
