@@ -1,6 +1,7 @@
 #include "engine/gfx/Texture2D.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/PngCodec.h"
@@ -91,6 +92,18 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
         }
     std::string error;
     std::vector<std::uint8_t> png = PngCodec::Encode(width_, height_, rgba, error);
+    if (png.empty()) Log::Error("image encode failed: " + name_ + ": " + error);
+    return png;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG(PngCompression compression) const {
+    static_assert(sizeof(Color32) == 4 && std::is_standard_layout_v<Color32>, "a pixel is four bytes, red first");
+    // PNG rows run top to bottom, ours bottom to top: the row pointers turn them over.
+    std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(height_));
+    for (int row = 0; row < height_; ++row)
+        rows[static_cast<std::size_t>(row)] = reinterpret_cast<const std::uint8_t*>(&pixels_[Index(0, height_ - 1 - row)]);
+    std::string error;
+    std::vector<std::uint8_t> png = PngWriter::Write(width_, height_, rows, compression, error);
     if (png.empty()) Log::Error("image encode failed: " + name_ + ": " + error);
     return png;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/Color32.h"
+#include "engine/gfx/PngWriter.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ public:
     void SetPixels(std::span<const Color> colors);
     void SetPixels(int x, int y, int w, int h, std::span<const Color> colors);
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    // The pixels themselves, row by row from the bottom, for code that reads and writes
+    // many of them in place; counts as a change. Valid until the size changes.
+    std::span<Color32> GetRawTextureData() {
+        changed_ = true;
+        return pixels_;
+    }
     void SetPixels32(std::span<const Color32> colors);
 
     // New size, every pixel transparent black; false (and unchanged) for a size not supported.
@@ -52,6 +59,8 @@ public:
 
     // The picture as a PNG file; empty (and logged) for an empty texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // The same at a chosen compression, written from the pixels where they lie.
+    std::vector<std::uint8_t> EncodeToPNG(PngCompression compression) const;
     // Replaces size and pixels with a PNG's; on bad data logs, returns false and keeps
     // the texture as it was.
     bool LoadImage(std::span<const std::uint8_t> png);
