@@ -9,6 +9,7 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/io/WebRequest.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
@@ -37,6 +38,7 @@ void InstallEngineSystems(Engine& engine) {
     Input::Reset();
     HostAnswers::Clear();
     StoreService::ClearPending();
+    WebRequest::Reset();
     Random::InitState(Random::kDefaultSeed);
     TextureLibrary::Clear();
     SpriteLibrary::Clear();
@@ -58,6 +60,7 @@ void InstallEngineSystems(Engine& engine) {
     engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
     engine.AddFrameHook(Engine::Phase::FrameStart, StoreService::DeliverPending);
+    engine.AddFrameHook(Engine::Phase::FrameStart, WebRequest::CompletePending);
     // Pointer events from this frame's input: UI elements, then colliders.
     engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
     engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);

@@ -14,7 +14,8 @@
 //   1. The clocks advance (game time by the frame's length times timeScale).
 //   2. Input for this frame, audio positions, then host answers posted during the last
 //      frame arrive as by-name messages and the store's answers reach their listener;
-//      pointer events reach UI elements, then colliders.
+//      file requests made before this frame complete; pointer events reach UI elements,
+//      then colliders.
 //   3. Start, for every behaviour enabled since the last frame, in creation order.
 //   4. As many fixed steps of 0.02 s as game time requires; each: FixedUpdate, then the
 //      trigger and collision contacts, then routines waiting for NextFixedStep.
