@@ -16,23 +16,8 @@ namespace {
 
 class BrushTest : public CanvasTest {
 protected:
-    void SetUp() override {
-        CanvasTest::SetUp();
-        Drawing::NumSamples = Samples::Samples4;
-    }
     engine::Texture2D& OpenBlank(int w) { return Open(std::vector<std::string>(static_cast<std::size_t>(w), std::string(static_cast<std::size_t>(w), '.'))); }
     static constexpr Color32 kWhite{255, 255, 255, 255};
-};
-
-const std::vector<std::string> kSquare = {
-    "........",
-    ".######.",
-    ".#....#.",
-    ".#....#.",
-    ".#.o..#.",
-    ".#....#.",
-    ".######.",
-    "........",
 };
 
 TEST(SampleTest, EachPatternGivesItsPointsOfThePixel) {

@@ -1,15 +1,15 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "colouring/Drawing.h"
 #include "colouring/Painter.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/io/DataFolders.h"
+#include "engine/io/TempFolder.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -18,14 +18,34 @@ inline void PrintTo(const Color32& c, std::ostream* os) {
 }
 } // namespace engine
 
+// Pictures most tests draw on. kSquare: a one-pixel square outline with a light gray
+// pixel inside at (3, 3); its inside is x and y from 2 to 5. kWall: two regions either
+// side of a wall at x = 2.
+inline const std::vector<std::string> kSquare = {
+    "........",
+    ".######.",
+    ".#....#.",
+    ".#....#.",
+    ".#.o..#.",
+    ".#....#.",
+    ".######.",
+    "........",
+};
+inline const std::vector<std::string> kWall = {
+    "..#..",
+    "..#..",
+    "..#..",
+    "..#..",
+    "..#..",
+};
+
 // A clean engine with a fresh writable folder, and pictures drawn as text.
 class CanvasTest : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pethouse-canvas-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        saves = pattern;
+        ASSERT_FALSE(temp.path().empty());
+        saves = temp.path();
         engine::DataFolders::SetWritable(saves);
         Painter::baseTex.reset();
         Painter::grayscales.clear();
@@ -35,11 +55,10 @@ protected:
         Painter::isrecentlyPainted = {};
         Painter::changesMade = false;
         Painter::doingFloodFill = false;
+        Drawing::NumSamples = Samples::Samples4;
     }
     void TearDown() override {
         engine::DataFolders::SetWritable({});
-        std::error_code ec;
-        std::filesystem::remove_all(saves, ec);
         Painter::baseTex.reset();
         EngineTest::TearDown();
     }
@@ -91,6 +110,7 @@ protected:
         return out;
     }
 
+    TempFolder temp;
     std::filesystem::path saves;
     std::shared_ptr<engine::Texture2D> picture;
 };

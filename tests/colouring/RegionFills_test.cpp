@@ -12,18 +12,6 @@ namespace {
 
 class RegionFillTest : public CanvasTest {};
 
-// A one-pixel square outline; its inside holds one light gray pixel at (3, 3).
-const std::vector<std::string> kSquare = {
-    "........",
-    ".######.",
-    ".#....#.",
-    ".#....#.",
-    ".#.o..#.",
-    ".#....#.",
-    ".######.",
-    "........",
-};
-
 bool InsideSquare(int x, int y) { return x >= 2 && x <= 5 && y >= 2 && y <= 5; }
 
 TEST_F(RegionFillTest, BucketInsideAnOutlineShadesExactlyTheInside) {
@@ -139,13 +127,7 @@ TEST_F(RegionFillTest, GrayPointTwoIsPaperAndBelowIsLine) {
         bool passes;
     };
     for (const Case c : {Case{0.2f, true}, Case{0.19f, false}, Case{0.1999f, false}, Case{1.f, true}}) {
-        engine::Texture2D& canvas = Open({
-            "..#..",
-            "..#..",
-            "..#..",
-            "..#..",
-            "..#..",
-        });
+        engine::Texture2D& canvas = Open(kWall);
         Painter::grayscales[2 * 5 + 2] = c.gray;  // the gap in the wall at (2, 2)
         TextureExtension::FloodFillAreaNew(canvas, 0, 0, Color::blue());
         EXPECT_EQ(Pixel(4, 4) == Color32(0, 0, 255, 255), c.passes) << c.gray;

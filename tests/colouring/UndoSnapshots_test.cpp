@@ -38,13 +38,7 @@ protected:
     // Opens the two-region picture as the opening does.
     engine::Texture2D& OpenPicture() {
         UndoRedoControl::ClearActions();
-        engine::Texture2D& canvas = Open({
-            "..#..",
-            "..#..",
-            "..#..",
-            "..#..",
-            "..#..",
-        });
+        engine::Texture2D& canvas = Open(kWall);
         UndoRedoControl::AddInitialStack(canvas);
         return canvas;
     }
