@@ -174,12 +174,14 @@ void Engine::BuildDeferred(const std::function<void()>& build) {
     }
 }
 
-void Engine::SwitchScene(int buildIndex, const std::string& name, const std::function<void()>& builder) {
+void Engine::SwitchScene(int buildIndex, const std::string& name, const std::function<void()>& builder,
+                         const std::function<void()>& unloaded) {
     // Unload: every behaviour of the active scene, in creation order.
     std::vector<Behaviour*> old;
     for (const auto& root : active_->roots()) root->CollectBehaviours(old);
     std::sort(old.begin(), old.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
     Teardown(old);
+    if (unloaded) unloaded();
     active_ = std::make_unique<Scene>(buildIndex, name);
     Compact();
     Time::state().levelLoadTime = Time::state().time;

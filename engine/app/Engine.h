@@ -49,7 +49,10 @@ public:
     bool building() const { return buildDepth_ > 0; }
 
     // Replaces the active scene with a new one built by `builder` (used by SceneManager).
-    void SwitchScene(int buildIndex, const std::string& name, const std::function<void()>& builder);
+    // `unloaded` runs once the old scene's behaviours are disabled and destroyed, before
+    // the new scene is built.
+    void SwitchScene(int buildIndex, const std::string& name, const std::function<void()>& builder,
+                     const std::function<void()>& unloaded = {});
     // Builds objects with their wake-up deferred to the end, then wakes them in creation order.
     void BuildDeferred(const std::function<void()>& build);
 

@@ -164,6 +164,19 @@ bool HeadlessDriver::RunLine(const std::string& raw, int n) {
         }
         return true;
     }
+    if (cmd == "load") {
+        long long index = 0;
+        if (!args(1, 1)) return Fail(n, "load SCENE");
+        if (ToInt(t[1], index)) {
+            if (index < 0 || index > INT32_MAX || !SceneManager::IsRegistered(static_cast<int>(index)))
+                return Fail(n, "no scene with build index " + t[1]);
+            SceneManager::LoadScene(static_cast<int>(index));
+        } else {
+            if (SceneManager::IndexOf(t[1]) < 0) return Fail(n, "no scene named " + t[1]);
+            SceneManager::LoadScene(t[1]);
+        }
+        return Frames(1);
+    }
     if (cmd == "send") {
         if (!args(2, 3)) return Fail(n, "send OBJECT METHOD [ARG]");
         GameObject* o = GameObject::Find(t[1]);

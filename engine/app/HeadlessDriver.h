@@ -18,6 +18,7 @@ class StandInStore;
 // with # are skipped), printing what the script asks for:
 //   frames N | wait S | clock +S | clock =EPOCH
 //   set pref int|float|string KEY VALUE
+//   load SCENE (a build index or a name; loaded at the end of one frame)
 //   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG]
 //   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y | tap X Y
 //   back | focus on|off | pause on|off | quit

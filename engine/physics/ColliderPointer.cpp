@@ -45,8 +45,9 @@ GameObject* ColliderPointer::ObjectAt(const Vector2& screenPoint) {
     // As far as the far clip plane, measured along this ray.
     const float along = Vector3::Dot(ray.direction, cam->transform().forward());
     const float reach = along > 1e-6f ? (cam->farClipPlane() - cam->nearClipPlane()) / along : Physics::kInfinity;
-    const auto hit3 = Physics::Raycast(ray, reach, cam->cullingMask());
-    const auto hit2 = Physics2D::GetRayIntersection(ray, reach, cam->cullingMask());
+    const int mask = cam->cullingMask() & Physics::kDefaultRaycastLayers;
+    const auto hit3 = Physics::Raycast(ray, reach, mask);
+    const auto hit2 = Physics2D::GetRayIntersection(ray, reach, mask);
     if (hit3 && (!hit2 || hit3->distance <= hit2->distance)) return hit3->gameObject;
     return hit2 ? hit2->gameObject : nullptr;
 }

@@ -16,8 +16,9 @@ class GameObject;
 //     pointer is;
 //   - release: OnMouseUp to the pressed object wherever the release happens, then
 //     OnMouseUpAsButton if the pointer is still over it.
-// Only colliders on layers the camera sees (its culling mask) are found; triggers too,
-// unless Physics (or Physics2D) queries are set to skip them.
+// Only colliders on layers the camera sees (its culling mask) are found, never those on
+// Physics::kIgnoreRaycastLayer; triggers too, unless Physics (or Physics2D) queries are set
+// to skip them.
 class ColliderPointer {
 public:
     // Hooked at the start of the frame, after the input.

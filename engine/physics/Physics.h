@@ -17,6 +17,10 @@ class Physics {
 public:
     static constexpr int kAllLayers = -1;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // Objects on this layer touch others but are not under the pointer: pointer events on
+    // colliders pass through them, and queries given kDefaultRaycastLayers skip them.
+    static constexpr int kIgnoreRaycastLayer = 2;
+    static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
 
     // The nearest collider the ray enters within `maxDistance`; colliders the ray starts in
     // are not hit. Equally near ones: the one made first.

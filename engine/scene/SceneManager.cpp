@@ -17,6 +17,8 @@ struct State {
     std::map<int, Entry> registry;
     int pendingLoad = -1;                                 // a LoadScene request
     std::vector<std::shared_ptr<AsyncOperation>> async;   // background loads, oldest first
+    std::vector<std::pair<int, SceneManager::UnloadedListener>> unloaded;
+    int nextListener = 1;
 };
 State& state() {
     static State s;
@@ -27,7 +29,12 @@ constexpr float kProgressPerFrame = 0.3f;
 
 void Activate(int index) {
     const Entry& e = state().registry.at(index);
-    Engine::Get().SwitchScene(index, e.name, e.builder);
+    const SceneInfo old = SceneManager::GetActiveScene();
+    Engine::Get().SwitchScene(index, e.name, e.builder, [old] {
+        // A copy: a listener may add or remove listeners.
+        const auto listeners = state().unloaded;
+        for (const auto& [id, listener] : listeners) listener(old);
+    });
 }
 } // namespace
 
@@ -118,9 +125,21 @@ void SceneManager::EndOfFrame() {
     Activate(op->buildIndex());
 }
 
+int SceneManager::AddSceneUnloaded(UnloadedListener listener) {
+    if (!listener) return 0;
+    const int id = state().nextListener++;
+    state().unloaded.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneUnloaded(int id) {
+    std::erase_if(state().unloaded, [id](const auto& entry) { return entry.first == id; });
+}
+
 void SceneManager::Reset() {
     state().pendingLoad = -1;
     state().async.clear();
+    state().unloaded.clear();
 }
 
 } // namespace engine

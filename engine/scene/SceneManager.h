@@ -32,6 +32,12 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static SceneInfo GetActiveScene();
+    // Listeners told of each scene that a load has unloaded, once its behaviours have had
+    // OnDisable and OnDestroy and before the next scene is built. Added returns an id for
+    // removal; Reset forgets them all.
+    using UnloadedListener = std::function<void(const SceneInfo& unloaded)>;
+    static int AddSceneUnloaded(UnloadedListener listener);
+    static void RemoveSceneUnloaded(int id);
 
     // Called by the frame loop at the end of each frame.
     static void EndOfFrame();
