@@ -36,6 +36,11 @@ public:
     // The pause panel was opened by the back key.
     bool OpenPause = false;
 
+    // Reached by the mini-games room; the room moves fill them in.
+    void gotoMiniGames() {}   // enters the mini-games room
+    void goToLivingRoom() {}  // enters the living room
+    void NextItem_func() {}   // plays the next-item sound
+
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

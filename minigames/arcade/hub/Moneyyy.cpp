@@ -35,9 +35,18 @@ bool Moneyyy::ReadSource(int buildIndex, int& coins) {
     }
 }
 
-void Moneyyy::Update() {
+void Moneyyy::Awake() {
+    unloadListener_ =
+        engine::SceneManager::AddSceneUnloaded([](const engine::SceneInfo& unloaded) { Copy(unloaded.buildIndex); });
+}
+
+void Moneyyy::OnDestroy() { engine::SceneManager::RemoveSceneUnloaded(unloadListener_); }
+
+void Moneyyy::Update() { Copy(engine::SceneManager::GetActiveScene().buildIndex); }
+
+void Moneyyy::Copy(int buildIndex) {
     int coins = 0;
-    if (!ReadSource(engine::SceneManager::GetActiveScene().buildIndex, coins)) return;
+    if (!ReadSource(buildIndex, coins)) return;
     Money = coins;
     PlayerPrefs::SetInt(PrefKeys::kMoneyCircle, Money);
 }

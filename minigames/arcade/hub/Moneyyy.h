@@ -2,14 +2,18 @@
 #include "engine/core/Behaviour.h"
 
 // The coin hand-over of the mini-games: while a mini-game scene runs, each frame it copies
-// that game's coins not yet handed to the house into `Money` (and "MoneyCircle"); the
-// house folds `Money` into the coins when it starts.
+// that game's coins not yet handed to the house into `Money` (and "MoneyCircle"), and once
+// more when the scene is unloaded, after its behaviours were disabled, so coins a game
+// writes as it ends are handed over too; the house folds `Money` into the coins when it
+// starts.
 class Moneyyy : public engine::Behaviour {
 public:
     // The coins of the mini-game being visited, as last copied; 0 when the app starts.
     static inline int Money = 0;
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     // Bound to a scene control: forgets the copied coins.
     void VoidDeleteMoney();
     const engine::MethodTable& Methods() const override;
@@ -20,4 +24,9 @@ public:
     // Empties `Money`, "MoneyCircle" and every mini-game's hand-over source (keys and the
     // counters kept with them), once the house has credited them.
     static void ClearHandOver();
+
+private:
+    // Copies that scene's source, if it has one.
+    static void Copy(int buildIndex);
+    int unloadListener_ = 0;
 };
