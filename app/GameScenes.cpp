@@ -4,6 +4,10 @@
 #include "scenes/BootScene.h"
 #include "scenes/HouseScene.h"
 #include "scenes/ReturnScene.h"
+#include "scenes/minigames/ColourLinesScene.h"
+#include "scenes/minigames/MatchThreeScene.h"
+#include "scenes/minigames/Scene2048.h"
+#include "scenes/minigames/TicTacToeScene.h"
 
 using engine::SceneManager;
 
@@ -11,4 +15,8 @@ void RegisterGameScenes() {
     SceneManager::Register(0, "Loading", BuildBootScene);
     SceneManager::Register(1, "MainScena", BuildHouseScene);
     SceneManager::Register(7, "LoadingMain", BuildReturnScene);
+    SceneManager::Register(8, "TicTacToe", BuildTicTacToeScene);
+    SceneManager::Register(9, "MatchThree", BuildMatchThreeScene);
+    SceneManager::Register(12, "Game2048", BuildScene2048);
+    SceneManager::Register(16, "ColourLines", BuildColourLinesScene);
 }
