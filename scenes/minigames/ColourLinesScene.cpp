@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/arcade/lines/DestroyCrvene.h"
 #include "minigames/arcade/lines/DestroyPlave.h"
+#include "minigames/arcade/lines/DestroyStrelice.h"
 #include "minigames/arcade/lines/DestroyZelene.h"
 #include "minigames/arcade/lines/DetectCrven.h"
 #include "minigames/arcade/lines/DetectPlav.h"
@@ -45,7 +46,6 @@ constexpr float kBallRadius = 0.3f;
 constexpr Vector2 kArrowSize{0.4f, 0.1f};
 constexpr float kHeadSize = 0.3f;
 // The edge triggers sit where an arrow laid from them lands on the edge itself.
-constexpr float kAcrossShift = 0.155f, kAlongShift = 0.13f;
 constexpr Vector2 kAcrossTrigger{0.1f, 0.6f}, kAlongTrigger{0.6f, 0.1f};
 constexpr float kEdgeStrip = 0.3f;
 // Border pieces are small pictures scaled up to the cell.
@@ -172,8 +172,8 @@ GameObject* MakeLevel(int index, const Level& l, GameObject* parent, const Templ
     for (int a = 0; a < 3; ++a)
         for (int edge = 0; edge < 2; ++edge) {
             const float between = (Centre(edge) + Centre(edge + 1)) / 2;
-            Trigger("Levo", level, {between + kAcrossShift, Centre(a)}, kAcrossTrigger);
-            Trigger("Dole", level, {Centre(a), between + kAlongShift}, kAlongTrigger);
+            Trigger(KockaEnter::kAcross, level, {between + KockaEnter::kAcrossShift, Centre(a)}, kAcrossTrigger);
+            Trigger(KockaEnter::kAlong, level, {Centre(a), between + KockaEnter::kAlongShift}, kAlongTrigger);
         }
     const float beyond = kBoardSize / 2 + kEdgeStrip;
     Trigger(LineColours::kTopEdge, level, {0, beyond}, {kBoardSize + 2 * kEdgeStrip, kEdgeStrip});
@@ -194,17 +194,17 @@ void BuildColourLinesScene() {
     canvas->AddComponent<DriveCanvas>();
     engine::Text* timer = SceneKit::Label("TimerText", canvas, {0, 800}, "10");
 
-    GameObject* manager = GameObject::Create("ManagerDriveLine");
+    GameObject* manager = GameObject::Create(DrawLinesManager::kObject);
     auto& game = manager->AddComponent<DrawLinesManager>();
     auto& overSound = manager->AddComponent<engine::AudioSource>();
     overSound.SetPlayOnAwake(false);
     overSound.SetClip(MiniGameKit::Clip("GameOver"));
     overSound.SetVolume(0.7f);
-    GameObject::Create("FindAndDestroy")->AddComponent<FindAndDestroy>();
-    game.Strelice = GameObject::Create("Strelice");
-    MiniGameKit::Sound("CompleteZvuk", MiniGameKit::Clip("Complete"));
+    GameObject::Create(FindAndDestroy::kObject)->AddComponent<FindAndDestroy>();
+    game.Strelice = GameObject::Create(KockaEnter::kArrowParent);
+    MiniGameKit::Sound(DestroyStrelice::kCompleteSound, MiniGameKit::Clip("Complete"));
 
-    GameObject* head = GameObject::Create("Kocka");
+    GameObject* head = GameObject::Create(KockaEnter::kObject);
     head->SetLayer(engine::Physics::kIgnoreRaycastLayer);
     auto& headBox = head->AddComponent<engine::BoxCollider2D>();
     headBox.SetSize({kHeadSize, kHeadSize});
@@ -218,7 +218,7 @@ void BuildColourLinesScene() {
     arrowSound.SetPlayOnAwake(false);
     arrowSound.SetClip(MiniGameKit::Clip("Strelica"));
     kocka.Strelica = &arrowSound;
-    GameObject* particle = GameObject::Create("PartikalKolajder");
+    GameObject* particle = GameObject::Create(KockaSkripta::kParticle);
     GameObject::Create("Partikal", particle)->SetActive(false);
 
     // The boards: ten 3 x 3 levels; the larger boards have none yet.

@@ -42,7 +42,7 @@ void BuildMatchThreeScene() {
     camera->SetOrthographicSize(kCameraHalfHeight);
     camera->transform().SetPosition({0, 0, -10});
 
-    GameObject* manager = GameObject::Create("ShapesManager");
+    GameObject* manager = GameObject::Create(ShapesManager::kObject);
     auto& game = manager->AddComponent<ShapesManager>();
     auto& sound = manager->AddComponent<SoundManager2>();
     sound.crincleAudioClip = MiniGameKit::Clip("Crincle");

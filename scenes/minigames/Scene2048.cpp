@@ -23,9 +23,9 @@ void BuildScene2048() {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(kCameraHalfHeight);
     GameObject* gridCanvas = GameObject::Create("GridCanvas");
-    MiniGameKit::Sound("ZvukEffekt", MiniGameKit::Clip("Swipe"));
+    MiniGameKit::Sound(Grid::kMoveSound, MiniGameKit::Clip("Swipe"));
 
-    GameObject* manager = GameObject::Create("GameManager");
+    GameObject* manager = GameObject::Create(GameManager2048::kObject);
     auto& game = manager->AddComponent<GameManager2048>();
     game.MainCamera = &camera->gameObject();
     game.GridCanvas = gridCanvas;

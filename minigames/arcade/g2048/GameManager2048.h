@@ -18,6 +18,7 @@ class Text;
 // Log line: "Pozvao panel" when a stuck board opens the game-over choice.
 class GameManager2048 : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "GameManager";
     static constexpr int Size = 4;
     // Swipes shorter than this many pixels are ignored.
     static constexpr float MinSwipeDistance = 10.f;

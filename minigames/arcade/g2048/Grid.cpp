@@ -15,7 +15,6 @@ using engine::GameObject;
 
 namespace {
 constexpr const char* kFull = "Cannot add random tile! Grid is full.";
-constexpr const char* kMoveSound = "ZvukEffekt";
 // A coin when the draw from 0 to 10 gives this.
 constexpr int kCoinDraws = 11;
 constexpr int kCoinDraw = 3;

@@ -20,6 +20,8 @@ class SpriteRenderer;
 // Log line (an error, the tile is not added): "Cannot add random tile! Grid is full."
 class Grid {
 public:
+    // The object whose audio source plays a move.
+    static constexpr const char* kMoveSound = "ZvukEffekt";
     static constexpr int Empty = -1;
     using Line = std::vector<int>;
 

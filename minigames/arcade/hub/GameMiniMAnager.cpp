@@ -3,13 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "minigames/arcade/hub/MiniGames.h"
 #include "pet/PlayerManager.h"
 
 using engine::SceneManager;
 
 namespace {
 // The managers' object of the house: the interface sounds and the pet sit there.
-constexpr const char* kManagersObject = "GameManagers";
 constexpr const char* kClick = "ClickFunc";
 constexpr const char* kRunnerPose = "Settings";
 constexpr float kClickDelay = 0.4f;
@@ -37,7 +37,7 @@ enum Scene : int {
 } // namespace
 
 engine::Routine GameMiniMAnager::ClickAndLoad(int buildIndex) {
-    engine::GameObject::SendMessageTo(kManagersObject, kClick);
+    engine::GameObject::SendMessageTo(MiniGames::kManagersObject, kClick);
     co_await engine::Seconds(kClickDelay);
     SceneManager::LoadScene(buildIndex);
 }
@@ -75,7 +75,7 @@ void GameMiniMAnager::Bojanka() { SceneManager::LoadScene(kColouringBook); }
 void GameMiniMAnager::LoadingBojank() { SceneManager::LoadScene(kColouringLoading); }
 
 void GameMiniMAnager::Runner() {
-    if (engine::GameObject* managers = engine::GameObject::Find(kManagersObject))
+    if (engine::GameObject* managers = engine::GameObject::Find(MiniGames::kManagersObject))
         if (auto* player = managers->GetComponent<PlayerManager>(); player && player->anim) player->anim->Play(kRunnerPose);
     SceneManager::LoadScene(kRunner);
 }

@@ -3,10 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "rooms/RoomManager.h"
 
-namespace {
-constexpr const char* kManagersObject = "GameManagers";
-} // namespace
-
 RoomManager* MiniGames::Room() {
     engine::GameObject* managers = engine::GameObject::Find(kManagersObject);
     return managers ? managers->GetComponent<RoomManager>() : nullptr;

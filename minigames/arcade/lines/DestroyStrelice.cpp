@@ -8,10 +8,6 @@
 
 using engine::GameObject;
 
-namespace {
-constexpr const char* kCompleteSound = "CompleteZvuk";
-} // namespace
-
 std::vector<GameObject*> DestroyStrelice::HideFills(LineColour c) {
     std::vector<GameObject*> fills = GameObject::FindGameObjectsWithTag(LineColours::Of(c).fill);
     for (GameObject* fill : fills)

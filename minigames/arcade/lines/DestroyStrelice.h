@@ -10,6 +10,9 @@
 // it erases that path.
 class DestroyStrelice : public engine::Behaviour {
 public:
+    // Plays when a path is finished.
+    static constexpr const char* kCompleteSound = "CompleteZvuk";
+
     explicit DestroyStrelice(LineColour colour) : colour_(colour) {}
     LineColour colour() const { return colour_; }
 

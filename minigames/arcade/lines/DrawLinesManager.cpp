@@ -235,9 +235,9 @@ const engine::MethodTable& DrawLinesManager::Methods() const {
         .Add("UnistiPlave1", &DrawLinesManager::UnistiPlave1)
         .Add("UnistiCrvene1", &DrawLinesManager::UnistiCrvene1)
         .Add("UnistiZelene1", &DrawLinesManager::UnistiZelene1)
-        .Add("CompletedOpen", &DrawLinesManager::CompletedOpen)
+        .Add(kCompletedOpen, &DrawLinesManager::CompletedOpen)
         .Add("Continue", &DrawLinesManager::Continue)
-        .Add("GameOverFunc", &DrawLinesManager::GameOverFunc)
+        .Add(kGameOverFunc, &DrawLinesManager::GameOverFunc)
         .Add("Score", &DrawLinesManager::Score)
         .AddRoutine("ScoreCekaj", &DrawLinesManager::ScoreCekaj)
         .Add("ContinueOver", &DrawLinesManager::ContinueOver)
@@ -250,8 +250,8 @@ const engine::MethodTable& DrawLinesManager::Methods() const {
         .Add("OpenPause", &DrawLinesManager::OpenPause)
         .Add("PlayButton", &DrawLinesManager::PlayButton)
         .Add("Zvuk", &DrawLinesManager::Zvuk)
-        .Add("Open3x3", &DrawLinesManager::Open3x3)
-        .Add("Open4x4", &DrawLinesManager::Open4x4)
-        .Add("Open5x5", &DrawLinesManager::Open5x5);
+        .Add(kOpen3x3, &DrawLinesManager::Open3x3)
+        .Add(kOpen4x4, &DrawLinesManager::Open4x4)
+        .Add(kOpen5x5, &DrawLinesManager::Open5x5);
     return table;
 }

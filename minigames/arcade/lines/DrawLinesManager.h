@@ -21,6 +21,13 @@ class Text;
 //   "no levels on this board"                                      (nothing is opened)
 class DrawLinesManager : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "ManagerDriveLine";
+    static constexpr const char* kGameOverFunc = "GameOverFunc";
+    static constexpr const char* kCompletedOpen = "CompletedOpen";
+    static constexpr const char* kOpen3x3 = "Open3x3";
+    static constexpr const char* kOpen4x4 = "Open4x4";
+    static constexpr const char* kOpen5x5 = "Open5x5";
+
     // The fills last found, by colour.
     std::vector<engine::GameObject*> PlavaPolja, ZelenaPolja, CrvenaPolja;
     engine::GameObject* PickMenu = nullptr;

@@ -6,6 +6,7 @@
 // are destroyed and the colour is no longer finished.
 class FindAndDestroy : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "FindAndDestroy";
     void UnistiPlave() { Wipe(LineColour::Blue); }
     void UnistiCrvene() { Wipe(LineColour::Red); }
     void UnistiZelene() { Wipe(LineColour::Green); }

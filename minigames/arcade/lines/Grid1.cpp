@@ -9,6 +9,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "minigames/arcade/lines/DrawLinesManager.h"
 #include "minigames/arcade/lines/p1InstantiateGranica.h"
 #include "minigames/arcade/lines/p2InstantiateGranica.h"
 #include "minigames/arcade/lines/p3InstantiateGranica.h"
@@ -23,8 +24,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr const char* kManager = "ManagerDriveLine";
-constexpr const char* kGameOver = "GameOverFunc";
 constexpr const char* kNoSize = "Grid1: a board needs rows and columns";
 constexpr const char* kCellName = "Cell";
 // Balls lie in front of the board, at this depth.
@@ -42,7 +41,7 @@ void Grid1::Start() {
 void Grid1::Update() {
     Timer -= engine::Time::deltaTime();
     if (TimerText) TimerText->text = std::to_string(static_cast<int>(std::nearbyint(Timer)));  // halves to even
-    if (Timer < 0.f) GameObject::SendMessageTo(kManager, kGameOver);
+    if (Timer < 0.f) GameObject::SendMessageTo(DrawLinesManager::kObject, DrawLinesManager::kGameOverFunc);
 }
 
 void Grid1::InitCells() {

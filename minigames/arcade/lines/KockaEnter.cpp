@@ -7,20 +7,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "minigames/arcade/lines/FindAndDestroy.h"
 
 using engine::GameObject;
 using engine::Input;
 
 namespace {
-constexpr const char* kFindAndDestroy = "FindAndDestroy";
-constexpr const char* kArrowParent = "Strelice";
-constexpr const char* kAcross = "Levo";  // an edge between two cells of a row: a horizontal arrow
-constexpr const char* kAlong = "Dole";   // an edge between two cells of a column: a vertical arrow
 // The pointer's depth when it picks a ball.
 constexpr float kPickDepth = 10.f;
-// Where an arrow lies from its edge trigger.
-constexpr float kAcrossShift = 0.155f;
-constexpr float kAlongShift = 0.13f;
 } // namespace
 
 bool& KockaEnter::Finished(LineColour c) {
@@ -69,7 +63,7 @@ void KockaEnter::StopDrawing() {
     for (LineColour c : LineColours::kAll) Clicked(c) = false;
 }
 
-void KockaEnter::Erase(LineColour c) { GameObject::SendMessageTo(kFindAndDestroy, LineColours::Of(c).erase); }
+void KockaEnter::Erase(LineColour c) { GameObject::SendMessageTo(FindAndDestroy::kObject, LineColours::Of(c).erase); }
 
 void KockaEnter::Start() { ResetDrawingState(); }
 

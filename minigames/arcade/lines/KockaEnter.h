@@ -15,6 +15,17 @@ class AudioSource;
 // manager share.
 class KockaEnter : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "Kocka";
+    // The parent of every arrow laid.
+    static constexpr const char* kArrowParent = "Strelice";
+    // The board's edge triggers: between two cells of a row an arrow is laid across
+    // ("Levo", horizontal), between two cells of a column along it ("Dole", vertical), this
+    // far to the left of or below the trigger.
+    static constexpr const char* kAcross = "Levo";
+    static constexpr const char* kAlong = "Dole";
+    static constexpr float kAcrossShift = 0.155f;
+    static constexpr float kAlongShift = 0.13f;
+
     // A drag that lays arrows is in progress.
     static inline bool StartDrawing = false;
     // A path was finished during the current drag.

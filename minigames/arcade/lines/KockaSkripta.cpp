@@ -4,16 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "minigames/arcade/lines/DrawLinesManager.h"
 #include "minigames/arcade/lines/KockaEnter.h"
 
 using engine::GameObject;
 
 namespace {
-constexpr const char* kHead = "Kocka";
-constexpr const char* kParticle = "PartikalKolajder";
-constexpr const char* kArrowParent = "Strelice";
-constexpr const char* kManager = "ManagerDriveLine";
-constexpr const char* kLevelWon = "CompletedOpen";
 // The drag head follows the finger at this depth.
 constexpr float kDragDepth = 5.f;
 // A level is won only with more arrows than this on the board.
@@ -21,13 +17,13 @@ constexpr int kMinArrows = 5;
 } // namespace
 
 void KockaSkripta::Start() {
-    Kocka = GameObject::FindAny(kHead);
+    Kocka = GameObject::FindAny(KockaEnter::kObject);
     PartikalDrag = GameObject::FindAny(kParticle);
     ParikalOpet = PartikalDrag && !PartikalDrag->children().empty() ? PartikalDrag->children().front().get() : nullptr;
 }
 
 void KockaSkripta::Update() {
-    const GameObject* arrows = GameObject::FindAny(kArrowParent);
+    const GameObject* arrows = GameObject::FindAny(KockaEnter::kArrowParent);
     DalJeKraj = arrows ? static_cast<float>(arrows->children().size()) : 0.f;
     Kraj = DalJeKraj > kMinArrows;
 }
@@ -65,5 +61,5 @@ void KockaSkripta::OnMouseUp() {
     KockaEnter::StartDrawing = false;
     bool all = true;
     for (LineColour c : LineColours::kAll) all = all && KockaEnter::Finished(c);
-    if (all && Kraj) GameObject::SendMessageTo(kManager, kLevelWon);
+    if (all && Kraj) GameObject::SendMessageTo(DrawLinesManager::kObject, DrawLinesManager::kCompletedOpen);
 }

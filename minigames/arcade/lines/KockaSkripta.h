@@ -7,6 +7,9 @@
 // than 5 arrows lie on the board.
 class KockaSkripta : public engine::Behaviour {
 public:
+    // Its first child is the particle that follows the finger.
+    static constexpr const char* kParticle = "PartikalKolajder";
+
     engine::GameObject* Kocka = nullptr;
     engine::GameObject* PartikalDrag = nullptr;
     engine::GameObject* ParikalOpet = nullptr;

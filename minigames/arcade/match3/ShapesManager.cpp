@@ -354,9 +354,13 @@ engine::Routine ShapesManager::FindMatchesAndCollapse(ObjectRef hit) {
     std::vector<GameObject*> totalMatches = Union(firstMatches.MatchedCandy(), secondMatches.MatchedCandy());
 
     if (static_cast<int>(totalMatches.size()) < Constants::MinimumMatches) {
-        const engine::Vector3 a = first->transform().position(), b = second->transform().position();
-        engine::Tween::MoveTo(*first.get(), b, Constants::AnimationDuration);
-        engine::Tween::MoveTo(*second.get(), a, Constants::AnimationDuration);
+        // Back to where each started: the swap's own movement may still be a frame short
+        // of its end, and moving to the other's current place would leave both off their
+        // cells.
+        engine::Tween::Cancel(*first.get());
+        engine::Tween::Cancel(*second.get());
+        engine::Tween::MoveTo(*first.get(), firstAt, Constants::AnimationDuration);
+        engine::Tween::MoveTo(*second.get(), secondAt, Constants::AnimationDuration);
         co_await engine::Seconds(Constants::AnimationDuration);
         shapes.UndoSwap();
         settle();

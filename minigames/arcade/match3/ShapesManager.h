@@ -28,6 +28,7 @@ class SoundManager2;
 // "Wrong type" (an error: a bonus of a colour with no bonus piece is not made).
 class ShapesManager : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "ShapesManager";
     static constexpr float kGameSeconds = 40.f;
     static constexpr float kGameOverBelow = 0.5f;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
+
 #include <sstream>
 
 #include "engine/app/HeadlessDriver.h"
@@ -60,6 +62,17 @@ TEST_F(Driver, QuitRunsTheQuitHandlersThenUnloadsAndFlushes) {
     EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
     EXPECT_GE(PlayerPrefs::flushCount(), 1);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Driver, LoadOpensASceneByIndexOrName) {
+    SceneManager::Register(0, "Boot", [] {});
+    SceneManager::Register(16, "Lines", [] {});
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    std::istringstream script("load 16\nprint scene\nload Boot\nprint scene\nload 17\n");
+    EXPECT_EQ(d.Run(script), 2);
+    EXPECT_EQ(out.str(), "scene 16 Lines\nscene 0 Boot\n");
+    EXPECT_EQ(err.str(), "error: line 5: no scene with build index 17\n");
 }
 
 TEST_F(Driver, BadLinesEndTheRunWithStatusTwo) {

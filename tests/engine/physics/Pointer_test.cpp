@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ColliderPointer.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
@@ -105,6 +106,15 @@ TEST_F(Pointer, NearestColliderAlongTheViewWins) {
     const Vector2 tileOnScreen = Screen({3, 0, 10});
     EXPECT_EQ(tile, ColliderPointer::ObjectAt(tileOnScreen));
     EXPECT_EQ(nullptr, ColliderPointer::ObjectAt(Screen({3, 0, 0})));  // where x = 3 shows at depth 10
+}
+
+TEST_F(Pointer, TheIgnoreRaycastLayerLetsThePointerThrough) {
+    GameObject* back = Thing("Back", {0, 0, 5});
+    GameObject* cover = Thing<BoxCollider2D>("Cover", {0, 0, 0});
+    const Vector2 at = Screen({0, 0, 0});
+    EXPECT_EQ(cover, ColliderPointer::ObjectAt(at));
+    cover->SetLayer(Physics::kIgnoreRaycastLayer);
+    EXPECT_EQ(back, ColliderPointer::ObjectAt(at));
 }
 
 TEST_F(Pointer, NothingWithoutAMainCameraAndNothingAfterThePressedObjectGoes) {

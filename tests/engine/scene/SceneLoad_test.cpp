@@ -34,6 +34,24 @@ protected:
     }
 };
 
+TEST_F(SceneLoad, ListenersHearOfAnUnloadedSceneAfterItsBehavioursAreGone) {
+    SceneManager::LoadScene(0);
+    Frame();
+    EventLog::Clear();
+    const int id = SceneManager::AddSceneUnloaded([](const SceneInfo& gone) {
+        EventLog::Add("unloaded " + gone.name + " " + std::to_string(gone.buildIndex));
+    });
+    SceneManager::LoadScene(1);
+    Frame();
+    EXPECT_EQ(EventLog::events(),
+              (std::vector<std::string>{"boot.OnDisable", "boot.OnDestroy", "unloaded Boot 0", "house.Awake"}));
+    SceneManager::RemoveSceneUnloaded(id);
+    EventLog::Clear();
+    SceneManager::LoadScene(0);
+    Frame();
+    EXPECT_EQ(EventLog::events(), (std::vector<std::string>{"house.OnDisable", "house.OnDestroy", "boot.Awake"}));
+}
+
 TEST_F(SceneLoad, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     SceneManager::LoadScene(0);
     Frame();
