@@ -85,6 +85,20 @@ TEST_F(Game2048, ASwipeMovesTheBoardAndPlaysTheMoveSound) {
         for (int c = 0; c < 4; ++c) EXPECT_EQ(g.renderer(r, c)->enabled(), g.value(r, c) != E) << r << "," << c;
 }
 
+TEST_F(Game2048, AKeyTowardAWallTheTilesAlreadyTouchAddsNothing) {
+    Grid& g = *game->_grid;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) g.SetValue(r, c, E);
+    g.SetValue(0, 0, 0);
+    g.SetValue(1, 0, 1);
+    PressKey(KeyCode::LeftArrow);
+    EXPECT_EQ(g.value(0, 1), E);
+    EXPECT_EQ(g.value(3, 3), E);
+    EXPECT_TRUE(Component<engine::AudioSource>("ZvukEffekt").playLog().empty());
+    EXPECT_EQ(Grid::Nema, 1);  // checked all the same: only Down, after Up could move, failed
+    EXPECT_FALSE(Shown("GameOverPanel"));
+}
+
 TEST_F(Game2048, AStuckBoardIsReportedOnTheInputThatMadeIt) {
     AlmostStuck();
     PressKey(KeyCode::RightArrow);

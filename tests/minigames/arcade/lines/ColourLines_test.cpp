@@ -116,6 +116,13 @@ TEST_F(ColourLines, ALevelWonPaysTwoCoinsAndContinueOpensTheNext) {
     EXPECT_EQ(Grid1::Timer, 10);
 }
 
+TEST_F(ColourLines, StoredCoinsAtTheLimitStayThere) {
+    PlayerPrefs::SetInt(PrefKeys::kDrawPare, 2147483646);
+    Start();
+    SolveRows();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kDrawPare), 2147483647);
+}
+
 TEST_F(ColourLines, ThreeFinishedPathsOfFiveArrowsOrFewerWinNothing) {
     // Level 0 laid out again with each pair side by side: one arrow a path.
     Start();

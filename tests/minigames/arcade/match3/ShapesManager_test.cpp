@@ -165,6 +165,7 @@ TEST_F(MatchThree, AGameWithoutAScoreEndsOnTheGameOverPanelAndChangesNoKey) {
     EXPECT_FALSE(Shown("WatchVideo"));
     EXPECT_TRUE(game->shapes.All().empty() || game->shapes.All().front()->destroyed());
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::kPareBubbles));
+    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::kBrojacZaReklameBubbles));  // its panel's counter only reads
     Frames(30);
     EXPECT_LE(ShapesManager::Timer, 0.f);  // the clock stops once it reaches 0
     EXPECT_GT(ShapesManager::Timer, -1 / 60.f);
