@@ -28,6 +28,8 @@ constexpr int kMatchThree = 9;
 
 // No two equal neighbours anywhere; the rows are given from the top.
 const std::vector<std::string> kNoPairs{"defabc", "abcdef", "defabc", "abcdef", "defabc", "abcdef", "defabc", "abcdef"};
+// One swap, (0,2) with (1,2), away from a line of five along the bottom.
+const std::vector<std::string> kLineOfFive{"defabc", "abcdef", "defabc", "abcdef", "defabc", "abcdef", "deaabc", "aabaaf"};
 const std::map<char, std::string> kColour{{'a', "Bubl_Red"},    {'b', "Bubl_Blue"},   {'c', "Bubl_Green"},
                                           {'d', "Bubl_Yellow"}, {'e', "Bubl_Purple"}, {'f', "Bubl_Orange"}};
 
@@ -103,10 +105,7 @@ TEST_F(MatchThree, ASwapThatFormsNoLineGoesBackAndBuysTwoTenths) {
 }
 
 TEST_F(MatchThree, ALineOfFiveEarnsOneBonusPiece) {
-    std::vector<std::string> rows = kNoPairs;
-    rows[6] = "deaabc";
-    rows[7] = "aabaaf";
-    Retype(rows);
+    Retype(kLineOfFive);
     Swap(0, 2, 1, 2);
     Settle();
     EXPECT_EQ(Bonuses(), 1);
@@ -175,10 +174,7 @@ TEST_F(MatchThree, ACascadePastTheEndOfTheClockEndsInOneGameOverThatBanksOnce) {
     OnDevice();
     MakeBootObjects();
     adsKovo::IMA_rewardVideo = true;
-    std::vector<std::string> rows = kNoPairs;
-    rows[6] = "deaabc";
-    rows[7] = "aabaaf";
-    Retype(rows);
+    Retype(kLineOfFive);
     Swap(0, 2, 1, 2);
     ASSERT_EQ(game->state, GameState::Animating);
     ShapesManager::Timer = -5;  // the clock runs out while the move is still on the board
@@ -217,10 +213,7 @@ TEST_F(MatchThree, AGameLeftMidwayHandsItsCoinsToTheHouseOnce) {
     game = &Component<ShapesManager>("ShapesManager");
     Click("Play");
     Frame();
-    std::vector<std::string> rows = kNoPairs;
-    rows[6] = "deaabc";
-    rows[7] = "aabaaf";
-    Retype(rows);
+    Retype(kLineOfFive);
     Swap(0, 2, 1, 2);
     Settle();
     const int won = game->parePoRundi;
