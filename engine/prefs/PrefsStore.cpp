@@ -100,6 +100,14 @@ bool LooksLikeDatabase(const std::string& path) {
     return in.gcount() == static_cast<std::streamsize>(sizeof start) && std::equal(start, start + sizeof start, kHeader);
 }
 
+// A folder, a FIFO, a device: something at the path that SQLite must not open (a FIFO would
+// block the open until a writer came), and that no store of ours left there.
+bool IsOtherThanAFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
@@ -130,7 +138,8 @@ PrefsStore::PrefsStore(const std::string& path) : path_(path) {
 
     std::string error;
     int rc = SQLITE_NOTADB;
-    if (LooksLikeDatabase(path_)) rc = OpenDatabase(path_, error);
+    if (IsOtherThanAFile(path_)) error = "not a regular file";
+    else if (LooksLikeDatabase(path_)) rc = OpenDatabase(path_, error);
     else error = sqlite3_errstr(rc);
     if (rc == SQLITE_OK) {
         persistent_ = true;
@@ -156,7 +165,13 @@ PrefsStore::PrefsStore(const std::string& path) : path_(path) {
     OpenInMemoryFallback();
 }
 
-PrefsStore::~PrefsStore() { CloseDatabase(); }
+PrefsStore::~PrefsStore() {
+    groupDepth_ = 0;
+    if (!SaveUnsaved())
+        Log::Error(std::string(kLogPrefix) + "closing " + Quoted(path_) + " with " + std::to_string(unsavedCount()) +
+                   " unsaved value(s) (" + UnsavedKeys() + "); they are lost");
+    CloseDatabase();
+}
 
 void PrefsStore::OpenInMemoryFallback() {
     persistent_ = false;
@@ -173,6 +188,8 @@ int PrefsStore::OpenDatabase(const std::string& path, std::string& error) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    // Another connection holding the lock is waited for a little before a write gives up.
+    if (rc == SQLITE_OK && onDisk) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Everything that can reject the file runs before the switch to WAL, which rewrites the
     // header: a file we move aside stays as we found it.
     if (rc == SQLITE_OK && onDisk) rc = CheckIntegrity(error);
@@ -180,6 +197,9 @@ int PrefsStore::OpenDatabase(const std::string& path, std::string& error) {
     if (rc == SQLITE_OK) rc = Prepare(db_, kUpsert, &upsert_, error);
     if (rc == SQLITE_OK) rc = Prepare(db_, kDeleteKey, &deleteKey_, error);
     if (rc == SQLITE_OK) rc = Prepare(db_, kDeleteAll, &deleteAll_, error);
+    if (rc == SQLITE_OK) rc = Prepare(db_, "BEGIN IMMEDIATE", &begin_, error);
+    if (rc == SQLITE_OK) rc = Prepare(db_, "COMMIT", &commit_, error);
+    if (rc == SQLITE_OK) rc = Prepare(db_, "ROLLBACK", &rollback_, error);
     if (rc == SQLITE_OK) rc = LoadAll(error);
     if (rc == SQLITE_OK && onDisk) rc = UseWriteAheadLog(error);
     if (rc != SQLITE_OK) {
@@ -190,7 +210,6 @@ int PrefsStore::OpenDatabase(const std::string& path, std::string& error) {
 }
 
 int PrefsStore::CheckIntegrity(std::string& error) {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     std::string verdict;
     const int rc = Exec(db_, "PRAGMA quick_check", error, &verdict);
     if (rc != SQLITE_OK) return rc;
@@ -246,7 +265,7 @@ int PrefsStore::LoadAll(std::string& error) {
                          ": stored value does not fit its type " + Quoted(type));
             continue;
         }
-        cache_.insert_or_assign(std::move(key), Entry{std::move(value), true});
+        cache_.insert_or_assign(std::move(key), std::move(value));
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     else error = sqlite3_errmsg(db_);
@@ -255,7 +274,7 @@ int PrefsStore::LoadAll(std::string& error) {
 }
 
 void PrefsStore::CloseDatabase() {
-    for (sqlite3_stmt** statement : {&upsert_, &deleteKey_, &deleteAll_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -289,11 +308,11 @@ bool PrefsStore::MoveAside(std::string& movedTo) const {
     return true;
 }
 
-const PrefsStore::Entry* PrefsStore::Find(std::string_view key, Type wanted) const {
+const PrefsStore::Value* PrefsStore::Find(std::string_view key, Type wanted) const {
     const auto it = cache_.find(key);
     if (it == cache_.end()) return nullptr;
     // Value holds int, float, string in the order of Type.
-    const auto held = static_cast<Type>(it->second.value.index());
+    const auto held = static_cast<Type>(it->second.index());
     if (held != wanted) {
         Log::Warning(std::string(kLogPrefix) + "key " + Quoted(key) + " holds " + TypeName(held) + ", read as " +
                      TypeName(wanted) + "; returning the default");
@@ -303,18 +322,18 @@ const PrefsStore::Entry* PrefsStore::Find(std::string_view key, Type wanted) con
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
-    const Entry* entry = Find(key, Type::Int);
-    return entry ? std::get<int>(entry->value) : defaultValue;
+    const Value* value = Find(key, Type::Int);
+    return value ? std::get<int>(*value) : defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    const Entry* entry = Find(key, Type::Float);
-    return entry ? std::get<float>(entry->value) : defaultValue;
+    const Value* value = Find(key, Type::Float);
+    return value ? std::get<float>(*value) : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const Entry* entry = Find(key, Type::String);
-    return entry ? std::get<std::string>(entry->value) : std::string(defaultValue);
+    const Value* value = Find(key, Type::String);
+    return value ? std::get<std::string>(*value) : std::string(defaultValue);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
@@ -326,45 +345,61 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) { Write
 void PrefsStore::Write(std::string_view key, Value value) {
     const auto it = cache_.find(key);
     if (it == cache_.end()) {
-        const bool saved = SaveRow(key, value);
-        cache_.emplace(std::string(key), Entry{std::move(value), saved});
-        return;
-    }
-    Entry& entry = it->second;
-    if (entry.value.index() == value.index()) {
-        // Bitwise for floats, so -0 replaces 0 and a NaN compares equal to itself.
-        const bool same = std::holds_alternative<float>(value)
-                              ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
-                                    std::bit_cast<std::uint32_t>(std::get<float>(entry.value))
-                              : value == entry.value;
-        if (same && entry.saved) return;
+        cache_.emplace(std::string(key), value);
     } else {
-        Log::Warning(std::string(kLogPrefix) + "key " + Quoted(key) + " held " +
-                     TypeName(static_cast<Type>(entry.value.index())) + ", now written as " +
-                     TypeName(static_cast<Type>(value.index())) + "; the old value is replaced");
+        Value& held = it->second;
+        if (held.index() == value.index()) {
+            // Bitwise for floats, so -0 replaces 0 and a NaN compares equal to itself. The
+            // value in memory is either in the file or unsaved with the rest: nothing to do.
+            const bool same = std::holds_alternative<float>(value)
+                                  ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
+                                        std::bit_cast<std::uint32_t>(std::get<float>(held))
+                                  : value == held;
+            if (same) return;
+        } else {
+            Log::Warning(std::string(kLogPrefix) + "key " + Quoted(key) + " held " +
+                         TypeName(static_cast<Type>(held.index())) + ", now written as " +
+                         TypeName(static_cast<Type>(value.index())) + "; the old value is replaced");
+        }
+        held = value;
     }
-    entry.saved = SaveRow(key, value);
-    entry.value = std::move(value);
+    unsaved_.insert_or_assign(std::string(key), std::optional<Value>(std::move(value)));
+    SaveUnsaved();
 }
 
-bool PrefsStore::SaveRow(std::string_view key, const Value& value) {
-    if (!upsert_) return true;  // no database at all: the cache is the store
-    const auto type = static_cast<Type>(value.index());
+void PrefsStore::DeleteKey(std::string_view key) {
+    if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+    // Deleted in the file even for a key not in memory: it may be a row that was ignored at load.
+    unsaved_.insert_or_assign(std::string(key), std::nullopt);
+    SaveUnsaved();
+}
+
+void PrefsStore::DeleteAll() {
+    cache_.clear();
+    unsaved_.clear();
+    wipeUnsaved_ = true;
+    SaveUnsaved();
+}
+
+bool PrefsStore::SaveRow(std::string_view key, const std::optional<Value>& value) {
+    if (!value) {
+        BindText(deleteKey_, 1, key);
+        return Step(deleteKey_);
+    }
+    const auto type = static_cast<Type>(value->index());
     BindText(upsert_, 1, key);
     sqlite3_bind_text(upsert_, 2, TypeName(type), -1, SQLITE_STATIC);
     switch (type) {
-    case Type::Int: sqlite3_bind_int(upsert_, 3, std::get<int>(value)); break;
+    case Type::Int: sqlite3_bind_int(upsert_, 3, std::get<int>(*value)); break;
     case Type::Float: {
-        const float number = std::get<float>(value);
+        const float number = std::get<float>(*value);
         if (std::isnan(number)) sqlite3_bind_null(upsert_, 3);
         else sqlite3_bind_double(upsert_, 3, static_cast<double>(number));
         break;
     }
-    case Type::String: BindText(upsert_, 3, std::get<std::string>(value)); break;
+    case Type::String: BindText(upsert_, 3, std::get<std::string>(*value)); break;
     }
-    if (Step(upsert_)) return true;
-    LogWriteError("save key " + Quoted(key));
-    return false;
+    return Step(upsert_);
 }
 
 bool PrefsStore::Step(sqlite3_stmt* statement) {
@@ -374,26 +409,68 @@ bool PrefsStore::Step(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-void PrefsStore::LogWriteError(const std::string& what) const {
-    Log::Error(std::string(kLogPrefix) + "could not " + what + " in " + Quoted(path_) + " (" + sqlite3_errmsg(db_) +
-               ")");
+bool PrefsStore::Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
 }
 
-void PrefsStore::DeleteKey(std::string_view key) {
-    if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
-    if (!deleteKey_) return;
-    // Run even for a key not in the cache: it may be a row that was ignored at load.
-    BindText(deleteKey_, 1, key);
-    if (!Step(deleteKey_)) LogWriteError("delete key " + Quoted(key));
+bool PrefsStore::SaveUnsaved() {
+    if (groupDepth_ > 0 || (unsaved_.empty() && !wipeUnsaved_)) return unsaved_.empty() && !wipeUnsaved_;
+    if (!upsert_) {  // no database at all: the cache is the store
+        unsaved_.clear();
+        wipeUnsaved_ = false;
+        return true;
+    }
+    // One value goes in a statement of its own, which SQLite commits by itself; more go in one
+    // transaction, so that they land together or not at all.
+    bool ok = true;
+    std::string error;
+    if (unsaved_.size() == 1 && !wipeUnsaved_) {
+        const auto& [key, value] = *unsaved_.begin();
+        ok = SaveRow(key, value);
+        if (!ok) error = sqlite3_errmsg(db_);
+    } else {
+        ok = Run(begin_);
+        if (ok && wipeUnsaved_) ok = Step(deleteAll_);
+        for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = SaveRow(it->first, it->second);
+        if (ok) ok = Run(commit_);
+        if (!ok) {
+            error = sqlite3_errmsg(db_);
+            if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+        }
+    }
+    if (!ok) {
+        Log::Error(std::string(kLogPrefix) + "could not save " + std::to_string(unsavedCount()) + " value(s) (" +
+                   UnsavedKeys() + ") in " + Quoted(path_) + " (" + error +
+                   "); they stay unsaved and go with the next write");
+        return false;
+    }
+    unsaved_.clear();
+    wipeUnsaved_ = false;
+    return true;
 }
 
-void PrefsStore::DeleteAll() {
-    cache_.clear();
-    if (deleteAll_ && !Step(deleteAll_)) LogWriteError("delete all keys");
+// The unsaved keys for a log line: the first few, and how many more there are.
+std::string PrefsStore::UnsavedKeys() const {
+    constexpr std::size_t kNamed = 5;
+    std::string out = wipeUnsaved_ ? "every key deleted" : "";
+    std::size_t named = 0;
+    for (const auto& [key, value] : unsaved_) {
+        if (named == kNamed) {
+            out += ", and " + std::to_string(unsaved_.size() - kNamed) + " more";
+            break;
+        }
+        if (!out.empty()) out += ", ";
+        out += Quoted(key);
+        ++named;
+    }
+    return out;
 }
 
 void PrefsStore::Flush() {
     ++flushCount_;
+    SaveUnsaved();
     if (!db_ || !persistent_) return;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -406,35 +483,24 @@ void PrefsStore::Flush() {
 namespace engine {
 
 void PrefsStore::WriteTogether(const std::function<void()>& writes) {
-    const bool outer = groupDepth_ == 0 && db_ != nullptr;
-    bool open = false;
-    if (outer) {
-        char* err = nullptr;
-        open = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err) == SQLITE_OK;
-        if (!open) {
-            Log::Warning(std::string(kLogPrefix) + "could not group writes: " + (err ? err : "unknown error"));
-            sqlite3_free(err);
-        }
+    // The writes only gather here; the outermost group sends them all at its end.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth inGroup(groupDepth_);
+        writes();
     }
-    ++groupDepth_;
-    writes();
-    --groupDepth_;
-    if (open) {
-        char* err = nullptr;
-        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
-            LogWriteError(std::string("commit a group of writes: ") + (err ? err : "unknown error"));
-            sqlite3_free(err);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            for (auto& [key, entry] : cache_) entry.saved = false;
-        }
-    }
+    SaveUnsaved();
 }
 
 std::optional<PrefsStore::Type> PrefsStore::TypeOf(std::string_view key) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return std::nullopt;
-    if (std::holds_alternative<int>(it->second.value)) return Type::Int;
-    if (std::holds_alternative<float>(it->second.value)) return Type::Float;
+    if (std::holds_alternative<int>(it->second)) return Type::Int;
+    if (std::holds_alternative<float>(it->second)) return Type::Float;
     return Type::String;
 }
 

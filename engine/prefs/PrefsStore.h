@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +15,23 @@ namespace engine {
 
 // Persistent preferences: key -> int (32-bit), float (32-bit) or string, in one SQLite table.
 //
-// Every Set/Delete is committed at once (autocommit, WAL journal, synchronous=NORMAL), so a
-// process that is killed loses nothing it wrote; only a power cut can take the last writes.
-// Reads are answered from an in-memory copy of the table, loaded at open and kept up to date by
-// every write, so a read never reaches SQLite.
+// Every Set/Delete is committed at once (WAL journal, synchronous=NORMAL), so a process that is
+// killed loses nothing it wrote; only a power cut can take the last writes. Reads are answered
+// from an in-memory copy of the table, loaded at open and kept up to date by every write, so a
+// read never reaches SQLite.
+//
+// A write that cannot reach the file (another connection holds the lock past a short wait, the
+// disk is full) is logged and stays unsaved in memory, where reads see it. Unsaved values go to
+// the file together, as one transaction, with the next write or flush (and when the store
+// closes), so a group of writes is never split: a later write cannot land while an earlier
+// group it follows is still unsaved. A process killed meanwhile loses the unsaved values whole.
 //
 // A key keeps one type. Reading it as another type logs a line and returns the default;
 // writing it with another type replaces the old value (logged as a warning).
 //
-// A database file that cannot be read (not a database, corrupt, foreign layout) is renamed to
-// "<path>.corrupt-<unix seconds>", logged, and a fresh store starts in its place. A file that
+// A database file that cannot be read (not a database, corrupt, foreign layout, or not a
+// regular file at all, such as a folder or a FIFO) is renamed to
+// "<path>.corrupt-<unix seconds>", logged, and a fresh store starts in its place. A path that
 // cannot be opened at all leaves the store in memory only (logged), so callers never fail.
 //
 // Not thread-safe: use from the game thread.
@@ -54,12 +62,16 @@ public:
     void DeleteAll();
 
     // Runs `writes` so that all the writes it makes reach the database together or not at
-    // all: a process killed half-way loses the whole group, never a part of it. Groups nest.
+    // all: a process killed half-way loses the whole group, never a part of it. The group
+    // goes to the file when the outermost WriteTogether ends. Groups nest.
     void WriteTogether(const std::function<void()>& writes);
 
-    // Checkpoints the write-ahead log into the database file. Writes are already durable
-    // against a process kill without it; this keeps the log short.
+    // Writes any unsaved values, then checkpoints the write-ahead log into the database
+    // file. Writes are already durable against a process kill without it; this keeps the
+    // log short.
     void Flush();
+    // How many written keys have not reached the file yet.
+    std::size_t unsavedCount() const { return unsaved_.size() + (wipeUnsaved_ ? 1 : 0); }
     // How many times Flush() ran on this store.
     int flushCount() const { return flushCount_; }
 
@@ -74,10 +86,6 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    struct Entry {
-        Value value;
-        bool saved = false;  // false when the last write of this value did not reach the database
-    };
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -91,19 +99,30 @@ private:
     bool MoveAside(std::string& movedTo) const;
     void OpenInMemoryFallback();
 
-    const Entry* Find(std::string_view key, Type wanted) const;
+    const Value* Find(std::string_view key, Type wanted) const;
     void Write(std::string_view key, Value value);
-    bool SaveRow(std::string_view key, const Value& value);
+    // Sends every unsaved value to the file in one transaction; true when they all landed
+    // (and none is left unsaved). Does nothing inside a group.
+    bool SaveUnsaved();
+    bool SaveRow(std::string_view key, const std::optional<Value>& value);
     // Runs a bound write statement once and resets it; true when it went through.
     bool Step(sqlite3_stmt* statement);
-    void LogWriteError(const std::string& what) const;
+    bool Run(sqlite3_stmt* statement);
+    std::string UnsavedKeys() const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* deleteKey_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> cache_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
+    // Written, not yet in the file: the value to save, or none for a deleted key; and whether
+    // the whole table is to be emptied first.
+    std::map<std::string, std::optional<Value>, std::less<>> unsaved_;
+    bool wipeUnsaved_ = false;
     int flushCount_ = 0;
     int groupDepth_ = 0;
     bool persistent_ = false;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -208,14 +209,128 @@ TEST_F(PrefsStoreTest, TheJournalOfAnUnreadableFileMovesWithIt) {
 }
 
 TEST_F(PrefsStoreTest, AnUnopenablePathKeepsPreferencesInMemory) {
-    fs::create_directory(path_);  // a folder where the file should be
+    WriteFile(dir_ / "file", "a file where a folder should be");
+    path_ = (dir_ / "file" / "prefs.db").string();
     auto store = OpenStore();
     EXPECT_FALSE(store->persistent());
     EXPECT_TRUE(Log::Contains("cannot open database"));
     EXPECT_TRUE(Log::Contains("in memory only"));
-    EXPECT_TRUE(fs::is_directory(path_));  // not moved aside: it is not ours
     store->SetString("name", "Rex");
     EXPECT_EQ(store->GetString("name"), "Rex");
+}
+
+// Something other than a file where the store should be is moved aside like a corrupt file;
+// a FIFO must not block the start waiting for a writer.
+TEST_F(PrefsStoreTest, AFolderOrAFifoInPlaceOfTheFileIsMovedAside) {
+    for (const char* kind : {"folder", "fifo"}) {
+        SCOPED_TRACE(kind);
+        Log::Clear();
+        if (std::string(kind) == "folder") ASSERT_TRUE(fs::create_directory(path_));
+        else ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+        auto store = OpenStore();
+        EXPECT_TRUE(store->persistent());
+        EXPECT_TRUE(Log::Contains("is unreadable (not a regular file); moved it aside"));
+        const auto aside = FilesMovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::is_directory(aside.front()), std::string(kind) == "folder");
+        store->SetInt("coins", 7);
+        store.reset();
+        EXPECT_EQ(OpenStore()->GetInt("coins"), 7);
+        fs::remove_all(aside.front());
+        fs::remove(path_);
+        fs::remove(path_ + "-wal");
+        fs::remove(path_ + "-shm");
+    }
+}
+
+// Another connection holds the write lock for longer than the store waits.
+class LockedPrefsTest : public PrefsStoreTest {
+protected:
+    void Lock() {
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &other_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void Unlock() {
+        sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other_);
+        other_ = nullptr;
+    }
+    // What another program reading the file sees.
+    int InFile(const char* key) const {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        const int value = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return value;
+    }
+    void TearDown() override {
+        if (other_) Unlock();
+        PrefsStoreTest::TearDown();
+    }
+    sqlite3* other_ = nullptr;
+};
+
+TEST_F(LockedPrefsTest, AGroupThatCannotLandStaysWholeAndGoesWithTheNextWrite) {
+    auto store = OpenStore();
+    store->SetInt("level", 1);
+    store->SetInt("coins", 100);
+    Lock();
+    store->WriteTogether([&] {
+        store->SetInt("level", 2);
+        store->SetInt("coins", 105);
+    });
+    EXPECT_EQ(Log::Count("could not save 2 value(s) (\"coins\", \"level\")"), 1u) << ::testing::PrintToString(Log::Lines());
+    EXPECT_EQ(store->GetInt("level"), 2) << "the game goes on with the new values";
+    EXPECT_EQ(store->unsavedCount(), 2u);
+    // A later single write cannot land a part of the group before it.
+    store->SetFloat("xp", 1.f);
+    EXPECT_EQ(store->unsavedCount(), 3u);
+    Unlock();
+    EXPECT_EQ(InFile("level"), 1);
+    EXPECT_EQ(InFile("coins"), 100);
+    store->SetInt("other", 1);
+    EXPECT_EQ(store->unsavedCount(), 0u);
+    EXPECT_EQ(InFile("level"), 2);
+    EXPECT_EQ(InFile("coins"), 105);
+    store.reset();
+    auto again = OpenStore();
+    EXPECT_EQ(again->GetFloat("xp"), 1.f);
+    EXPECT_EQ(again->GetInt("other"), 1);
+}
+
+TEST_F(LockedPrefsTest, AFailedSingleWriteOrDeleteIsRetriedAtTheFlush) {
+    auto store = OpenStore();
+    store->SetInt("gone", 1);
+    Lock();
+    store->SetInt("coins", 120);
+    store->DeleteKey("gone");
+    store->Flush();
+    EXPECT_EQ(Log::Count("could not save"), 3u) << "every failure is logged";
+    Unlock();
+    store->Flush();
+    EXPECT_EQ(store->unsavedCount(), 0u);
+    EXPECT_EQ(InFile("coins"), 120);
+    EXPECT_EQ(InFile("gone"), -1);
+}
+
+TEST_F(LockedPrefsTest, ValuesStillUnsavedWhenTheStoreClosesAreLostWhole) {
+    auto store = OpenStore();
+    store->SetInt("level", 1);
+    Lock();
+    store->WriteTogether([&] {
+        store->SetInt("level", 2);
+        store->SetInt("coins", 105);
+    });
+    store.reset();
+    EXPECT_TRUE(Log::Contains("with 2 unsaved value(s)"));
+    Unlock();
+    auto again = OpenStore();
+    EXPECT_EQ(again->GetInt("level"), 1);
+    EXPECT_FALSE(again->HasKey("coins"));
 }
 
 TEST_F(PrefsStoreTest, RowsThatDoNotFitTheirTypeAreIgnoredAtLoad) {
