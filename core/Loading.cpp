@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/HostError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "host/HostCall.h"
@@ -17,6 +16,7 @@ constexpr const char* kLogCall1 = "1    Call prikaziContinue!!!!!";
 constexpr const char* kLogCall2 = "2    Call prikaziContinue!!!!!";
 constexpr const char* kLogBack = "3    Vrati iz AS!!!!!";
 constexpr const char* kLogNext = "4    Next Scene!!!!!";
+constexpr const char* kLogNoAnswer = "prikaziContinue failed, opening the house";
 constexpr int kHouseScene = 1;
 constexpr float kCountStep = 0.6f;
 constexpr float kCountEnd = 99.4f;
@@ -59,11 +59,9 @@ engine::Routine Loading::Check() {
     adsKovo::HideBanner();
     if (LoadingGO) LoadingGO->SetActive(false);
     engine::Log::Info(kLogCall1);
-    try {
-        HostCall::Call(HostProtocol::kPrikaziContinue, {""});
-    } catch (const engine::HostError& e) {
-        // Without an answer the house would never open: let it in at once.
-        engine::Log::Error(std::string("prikaziContinue failed, opening the house: ") + e.what());
+    if (Application::isDevice() && !HostCall::Call(HostProtocol::kPrikaziContinue, {HostProtocol::kNoValue})) {
+        // No answer will come to let the house in: it opens at once.
+        engine::Log::Warning(kLogNoAnswer);
         OpenScene();
         co_return;
     }

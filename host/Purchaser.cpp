@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/HostError.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "host/HostCall.h"
+#include "host/HostProtocol.h"
 
 using engine::Log;
 using engine::PlayerPrefs;
@@ -33,8 +33,6 @@ constexpr const char* kEventDiamonds3 = "Prodaja_3_Diamonds";
 constexpr const char* kEventDiamonds4 = "Prodaja_4_Diamonds";
 constexpr const char* kEventDiamonds5 = "Prodaja_5_Diamonds";
 
-constexpr const char* kFlurrySingle = "callFlurry_single";
-
 // Log lines.
 constexpr const char* kInitializedPass = "OnInitialized: PASS";
 constexpr const char* kInitializeFailed = "OnInitializeFailed InitializationFailureReason:";
@@ -46,13 +44,11 @@ constexpr const char* kBuyException = "BuyProductID: FAIL. Exception during purc
 constexpr const char* kProcessPassStart = "ProcessPurchase: PASS. Product: '";
 constexpr const char* kProcessUnrecognizedStart = "ProcessPurchase: FAIL. Unrecognized product: '";
 constexpr const char* kProcessDuplicateStart = "ProcessPurchase: already credited, not paid again. Transaction: '";
-constexpr const char* kAnalyticsFailedStart = "ProcessPurchase: analytics event not sent: '";
 constexpr const char* kPurchaseFailedStart = "OnPurchaseFailed: FAIL. Product: '";
 constexpr const char* kPurchaseFailedReason = "', PurchaseFailureReason: ";
 constexpr const char* kRestoreNotInitialized = "RestorePurchases FAIL. Not initialized.";
 constexpr const char* kRestoreNotSupported = "RestorePurchases FAIL. Not supported on this platform. Current = ";
 constexpr const char* kQuoteEnd = "'";
-constexpr const char* kQuoteEndColon = "': ";
 
 // The platforms the game runs on, as the restore line names them.
 constexpr const char* kPlatformDevice = "Android";
@@ -217,15 +213,15 @@ StoreService::PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreSer
 // which the house reads when it next starts.
 void Purchaser::Credit(const Pack& pack) {
     if (pack.diamonds) {
-        if (Managers::Diamant && Managers::Diamant->status() == ManagerStatus::Started) {
-            Managers::Diamant->AddCoins(pack.amount);
+        if (DiamantDisplay* diamonds = Managers::Started(Managers::Diamant)) {
+            diamonds->AddCoins(pack.amount);
         } else {
             const int saved = PlayerPrefs::GetInt(PrefKeys::kDiamant, kDiamantWhenNew);
             PlayerPrefs::SetInt(PrefKeys::kDiamant, Currency::Add(saved, pack.amount));
         }
     } else {
-        if (Managers::Coin && Managers::Coin->status() == ManagerStatus::Started) {
-            Managers::Coin->AddCoins(pack.amount);
+        if (CoinManager* coins = Managers::Started(Managers::Coin)) {
+            coins->AddCoins(pack.amount);
         } else {
             const int saved = PlayerPrefs::GetInt(PrefKeys::kCoins, kCoinsWhenNew);
             PlayerPrefs::SetInt(PrefKeys::kCoins, Currency::Add(saved, pack.amount));
@@ -251,14 +247,8 @@ void Purchaser::RememberCredited(const std::string& transactionID) {
     PlayerPrefs::SetString(kCreditedKey, joined);
 }
 
-// The credit is already saved: a failing report changes nothing of it.
-void Purchaser::SendAnalytics(const Pack& pack) {
-    try {
-        HostCall::Call(kFlurrySingle, {pack.event});
-    } catch (const engine::HostError& e) {
-        Log::Warning(kAnalyticsFailedStart + std::string(pack.event) + kQuoteEndColon + e.what());
-    }
-}
+// The credit is already saved: a failing report (logged at the host door) changes nothing of it.
+void Purchaser::SendAnalytics(const Pack& pack) { HostCall::Call(HostProtocol::kCallFlurrySingle, {pack.event}); }
 
 void Purchaser::OnPurchaseFailed(const StoreService::Product& product, StoreService::PurchaseFailureReason reason) {
     Log::Warning(kPurchaseFailedStart + product.definition.storeSpecificId + kPurchaseFailedReason +

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
-#include "engine/platform/HostError.h"
+#include "engine/core/Log.h"
 #include "host/HostCall.h"
 #include "host/HostProtocol.h"
 
@@ -18,10 +18,10 @@ TEST_F(HostCallTest, CallsAndQueriesReachTheHostOnlyOnTheDevice) {
     EXPECT_FALSE(HostCall::Call(HostProtocol::kVibrate));
     EXPECT_EQ(HostCall::CallInt(HostProtocol::kGetCurrentNativeBrightnes, {HostProtocol::kQuery}, -1), -1);
     EXPECT_TRUE(HostCall::CallBool(HostProtocol::kCheckIfThereIsFacebookApp, {HostProtocol::kQuery}, true));
+    // The colouring book's picture shares too: nothing goes out off the device.
+    for (const char* share : {HostProtocol::kShareMore, HostProtocol::kShareOnInstagram, HostProtocol::kShareOnFacebook})
+        EXPECT_FALSE(HostCall::Call(share, {"slika3"}));
     EXPECT_TRUE(host->TakeCalls().empty());
-    // The colouring book's picture shares go out everywhere.
-    HostCall::CallAlways(HostProtocol::kShareMore, {"slika3"});
-    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ShareMore", {"slika3"}}}));
 
     engine::Application::SetIsDevice(true);
     EXPECT_TRUE(HostCall::Call(HostProtocol::kVibrate));
@@ -36,14 +36,44 @@ TEST_F(HostCallTest, CallsAndQueriesReachTheHostOnlyOnTheDevice) {
                                                     {"SetBrightness", {"50"}}}));
 }
 
-TEST_F(HostCallTest, HostErrorsPassToTheCaller) {
-    for (const char* method : {"Rate", "GetCurrentNativeBrightnes", "CheckIfThereIsInstagramApp", "HideBanner"})
+// What a failing call means depends on whether the game waits for its answer.
+TEST_F(HostCallTest, ToldCallsFailQuietlyOnceAndAwaitedOnesReportTheirFailure) {
+    for (const char* method : {"Rate", "HideBanner", "ShowRewardVide0", "prikaziContinue", "GetCurrentNativeBrightnes",
+                               "CheckIfThereIsInstagramApp"})
         host->FailCalls(method, true);
-    EXPECT_THROW(HostCall::Call(HostProtocol::kRate), engine::HostError);
-    EXPECT_THROW(HostCall::CallInt(HostProtocol::kGetCurrentNativeBrightnes, {HostProtocol::kQuery}), engine::HostError);
-    EXPECT_THROW(HostCall::CallBool(HostProtocol::kCheckIfThereIsInstagramApp, {HostProtocol::kQuery}), engine::HostError);
-    EXPECT_THROW(adsKovo::HideBanner(), engine::HostError);
-    EXPECT_EQ(host->TakeCalls().size(), 4u) << "each failed call was still made once";
+    // Told: the game goes on as if the host had taken it; logged once per method.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(HostCall::Call(HostProtocol::kRate));
+        adsKovo::HideBanner();
+    }
+    EXPECT_EQ(engine::Log::Count("host call Rate failed: "), 1u);
+    EXPECT_EQ(engine::Log::Count("host call HideBanner failed: "), 1u);
+    EXPECT_TRUE(engine::Log::Contains("; going on without it"));
+    // Awaited: the caller hears of it, every time; a query gives its off-device value.
+    EXPECT_FALSE(HostCall::Call(HostProtocol::kShowRewardVide0, {"Hrana"}));
+    EXPECT_FALSE(HostCall::Call(HostProtocol::kPrikaziContinue));
+    EXPECT_FALSE(HostCall::Call(HostProtocol::kPrikaziContinue));
+    EXPECT_EQ(engine::Log::Count("host call prikaziContinue failed: "), 2u);
+    EXPECT_EQ(HostCall::CallInt(HostProtocol::kGetCurrentNativeBrightnes, {HostProtocol::kQuery}, -1), -1);
+    EXPECT_TRUE(HostCall::CallBool(HostProtocol::kCheckIfThereIsInstagramApp, {HostProtocol::kQuery}, true));
+    EXPECT_EQ(host->TakeCalls().size(), 11u) << "each failed call was still made";
+
+    // A new host starts with a clean slate: its first failure of a method is logged again.
+    auto other = std::make_shared<engine::StandInHost>(engine::StandInHost::Mode::Manual);
+    other->FailCalls("Rate", true);
+    engine::HostActivity::SetCurrent(other);
+    HostCall::Call(HostProtocol::kRate);
+    EXPECT_EQ(engine::Log::Count("host call Rate failed: "), 2u);
+}
+
+TEST(HostProtocolKinds, EveryMethodIsToldOrAwaited) {
+    for (const char* told : {"Derezed_Reklame", "ShowBanner", "HideBanner", "callFlurry", "callFlurry_single", "agePodesen",
+                             "shareAPP2", "Rate", "Share", "Vibrate", "SandNotification", "SetBrightness", "ShareMore",
+                             "ShareOnInstagram", "ShareOnFacebook", "createDirectoryAndSaveFile"})
+        EXPECT_TRUE(HostProtocol::IsTold(told)) << told;
+    for (const char* awaited : {"prikaziContinue", "ImaLiVideoReward", "ShowRewardVide0", "GetCurrentNativeBrightnes",
+                                "CheckIfThereIsInstagramApp", "CheckIfThereIsFacebookApp", "SomethingNew"})
+        EXPECT_FALSE(HostProtocol::IsTold(awaited)) << awaited;
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(PurchaserTest, FailingAnalyticsCallNeitherUndoesNorRepeatsTheCredit) {
     EXPECT_EQ(diamant->value, before + 50);
     EXPECT_EQ(Diamonds(), before + 50);
     EXPECT_EQ(store->completed(), (std::vector<std::string>{tx}));
-    EXPECT_TRUE(Log::Contains("ProcessPurchase: analytics event not sent: 'Prodaja_1_Diamonds'"));
+    EXPECT_TRUE(Log::Contains("host call callFlurry_single failed: "));
     EXPECT_EQ(host->TakeCalls(), Flurry("Prodaja_1_Diamonds"));
 
     store->DeliverAgain(tx);
