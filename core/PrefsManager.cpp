@@ -19,3 +19,10 @@ void PrefsManager::SavePrefs() { PlayerPrefs::Save(); }
 void PrefsManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) PlayerPrefs::Save();
 }
+
+// Of the wrapper's operations only the flush takes what a by-name call can carry.
+const engine::MethodTable& PrefsManager::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable::Of<PrefsManager>().Add("SavePrefs", &PrefsManager::SavePrefs);
+    return table;
+}

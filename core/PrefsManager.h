@@ -18,6 +18,7 @@ public:
     void SetBool(const std::string& key, bool value);
     void SavePrefs();
     void OnApplicationFocus(bool hasFocus) override;
+    const engine::MethodTable& Methods() const override;
 
     int _canQuit = 0;
 

@@ -16,3 +16,10 @@ void TimerDzak::SakrijPanele() {
     for (engine::GameObject* panel : PaneliNjiva)
         if (panel) panel->SetActive(false);
 }
+
+const engine::MethodTable& TimerDzak::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable::Of<TimerDzak>()
+                                                 .Add("Ubrzaj", &TimerDzak::Ubrzaj)
+                                                 .Add("SakrijPanele", &TimerDzak::SakrijPanele);
+    return table;
+}

@@ -18,6 +18,7 @@ public:
     // Makes the plot ripe at the next tick; false for an index that is no plot.
     bool Ubrzaj(int plot);
     void SakrijPanele();
+    const engine::MethodTable& Methods() const override;
 
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HostError.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
@@ -96,7 +95,6 @@ constexpr const char* kLogOutsideHouse = "video reward outside the house: ";
 constexpr const char* kLogNoManager = "video reward without its manager: ";
 constexpr const char* kLogUnknownFood = "video food not in the catalogue: ";
 constexpr const char* kLogNoPlot = "video speed-up for no plot: ";
-constexpr const char* kLogPollFailed = "ImaLiVideoReward failed: ";
 constexpr const char* kLogBanerceGAsi = "BanerceGAsi: ";
 constexpr const char* kNoBannerFrame = "no banner frame";
 
@@ -112,8 +110,8 @@ void Mute(RoomManager& room) {
 void ParkPet(RoomManager& room) {
     if (room.Character) room.Character->transform().SetPosition(room.PausePosition);
 }
-bool InCatalogue(const std::string& food) {
-    const FoodList& foods = Managers::Database->allFoodList;
+bool InCatalogue(const DatabaseManager& catalogue, const std::string& food) {
+    const FoodList& foods = catalogue.allFoodList;
     return std::any_of(foods.begin(), foods.end(), [&](const auto& f) { return f && f->ID == food; });
 }
 
@@ -139,7 +137,7 @@ void adsKovo::ShowBanner() {
         HideBanner();
         return;
     }
-    if (Managers::Room && Shown(Managers::Room->ShopPanel)) {
+    if (const RoomManager* room = Managers::Started(Managers::Room); room && Shown(room->ShopPanel)) {
         HideBanner();
         Log::Info(kLogShop);
         return;
@@ -185,7 +183,7 @@ void adsKovo::OnDestroy() {
 
 void adsKovo::Update() {
     if (!PlayerPrefs::HasKey(PrefKeys::kFirstLaunch) || !InHouse()) return;
-    RoomManager* room = Managers::Room;
+    RoomManager* room = Managers::Started(Managers::Room);
     if (!room || !Shown(room->livingRoom) || Shown(room->ShopPanel)) return;
     SetShown(room->NapitakPare, IMA_rewardVideo);
 }
@@ -193,13 +191,8 @@ void adsKovo::Update() {
 engine::Routine adsKovo::ProveravajVideoKaoStoTrebalostAAAAlnooooo() {
     for (;;) {
         co_await engine::Seconds(kPollSeconds);
-        if (ActiveScene() == kBootScene) continue;
-        // A failed ask is the host's trouble for this round; the next one asks again.
-        try {
-            ImaLiVideoReward();
-        } catch (const engine::HostError& e) {
-            Log::Error(std::string(kLogPollFailed) + e.what());
-        }
+        // A failed ask leaves the flag down for this round; the next one asks again.
+        if (ActiveScene() != kBootScene) ImaLiVideoReward();
     }
 }
 
@@ -214,7 +207,7 @@ void adsKovo::FlurryFunkcija(const std::string& str) { HostCall::Call(HostProtoc
 
 void adsKovo::IzAS_statusRewardVideo(const std::string&) {
     IMA_rewardVideo = true;
-    if (InHouse() && Managers::Room) SetShown(Managers::Room->Gift, true);
+    if (RoomManager* room = Managers::Started(Managers::Room); InHouse() && room) SetShown(room->Gift, true);
 }
 
 void adsKovo::IzAS_OdgledaoVideo(const std::string& kojivideo) {
@@ -253,18 +246,20 @@ void adsKovo::IzAS_OdgledaoVideo(const std::string& kojivideo) {
 }
 
 void adsKovo::Banerce(const std::string&) {
-    if (!InHouse() || !Managers::Room || !Managers::Room->Baner) return;
-    Managers::Room->Baner->SetInteger(kBanerParametar, 1);
+    const RoomManager* room = Managers::Started(Managers::Room);
+    if (!InHouse() || !room || !room->Baner) return;
+    room->Baner->SetInteger(kBanerParametar, 1);
 }
 
 void adsKovo::BanerceGAsi(const std::string&) {
     if (!InHouse()) return;
-    if (!Managers::Room || !Managers::Room->Baner) {
+    const RoomManager* room = Managers::Started(Managers::Room);
+    if (!room || !room->Baner) {
         Log::Error(std::string(kLogBanerceGAsi) + kNoBannerFrame);
         return;
     }
-    Managers::Room->Baner->Play(kBanerHidden);
-    Managers::Room->Baner->SetInteger(kBanerParametar, 0);
+    room->Baner->Play(kBanerHidden);
+    room->Baner->SetInteger(kBanerParametar, 0);
 }
 
 // --- Rewards ---------------------------------------------------------------------------
@@ -275,7 +270,7 @@ void adsKovo::PayCar() {
 
 void adsKovo::PaySpavanje() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kZaSpavanje);
-    RoomManager* room = Managers::Room;
+    RoomManager* room = Managers::Started(Managers::Room);
     if (!room) return Log::Info(std::string(kLogNoManager) + kZaSpavanje);
     Mute(*room);
     SetShown(room->odgledaoNapitakSpavanje, true);
@@ -285,7 +280,7 @@ void adsKovo::PaySpavanje() {
 
 void adsKovo::PayLevel() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kLevelVideo);
-    LevelManager* level = Managers::Level;
+    LevelManager* level = Managers::Started(Managers::Level);
     if (!level) return Log::Info(std::string(kLogNoManager) + kLevelVideo);
     level->OdgledaoVideo();
     level->ExitFunkcija();
@@ -295,21 +290,24 @@ void adsKovo::PayLevel() {
 
 void adsKovo::PayMaske() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kMaskeOdgledao);
-    if (!Managers::Arrangement) return Log::Info(std::string(kLogNoManager) + kMaskeOdgledao);
-    Managers::Arrangement->BuyWatchVideo();
+    ArrangementManager* arrangement = Managers::Started(Managers::Arrangement);
+    if (!arrangement) return Log::Info(std::string(kLogNoManager) + kMaskeOdgledao);
+    arrangement->BuyWatchVideo();
 }
 
 void adsKovo::PayHrana() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kHrana);
-    if (!Managers::Inventory || !Managers::Database) return Log::Info(std::string(kLogNoManager) + kHrana);
+    InventoryManager* inventory = Managers::Started(Managers::Inventory);
+    const DatabaseManager* catalogue = Managers::Started(Managers::Database);
+    if (!inventory || !catalogue) return Log::Info(std::string(kLogNoManager) + kHrana);
     const std::string& food = BuyFood::GledajVideo;
-    if (food.empty() || !InCatalogue(food)) return Log::Info(kLogUnknownFood + food);
-    Managers::Inventory->AddItem(food);
+    if (food.empty() || !InCatalogue(*catalogue, food)) return Log::Info(kLogUnknownFood + food);
+    inventory->AddItem(food);
 }
 
 void adsKovo::PayUbrzaj() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kHranaUbrzaj);
-    TimerDzak* timer = Managers::DzakTimer;
+    TimerDzak* timer = Managers::Started(Managers::DzakTimer);
     if (!timer) return Log::Info(std::string(kLogNoManager) + kHranaUbrzaj);
     if (!timer->Ubrzaj(GasiPanelTime::VremeReklama))
         return Log::Info(kLogNoPlot + std::to_string(GasiPanelTime::VremeReklama));
@@ -319,12 +317,15 @@ void adsKovo::PayUbrzaj() {
 
 void adsKovo::PayHouse(const std::string& position) {
     if (!InHouse()) return Log::Info(kLogOutsideHouse + position);
-    RoomManager* room = Managers::Room;
-    if (!room || !Managers::Coin) return Log::Info(kLogNoManager + position);
+    // The balance written is the coin manager's: one that has not read the saved coins
+    // would write its empty value over them.
+    RoomManager* room = Managers::Started(Managers::Room);
+    const CoinManager* coin = Managers::Started(Managers::Coin);
+    if (!room || !coin) return Log::Info(kLogNoManager + position);
     SetShown(room->Gift, false);
     ParkPet(*room);
     Mute(*room);
-    PlayerPrefs::SetInt(PrefKeys::kCoins, Managers::Coin->value);
+    PlayerPrefs::SetInt(PrefKeys::kCoins, coin->value);
     PlayerPrefs::Save();
     // The video-watched panel, over the muted house.
     SetShown(room->OdgledaoVideo, true);
@@ -383,6 +384,10 @@ void adsKovo::Buy10000d() { BuyPack(9); }
 const engine::MethodTable& adsKovo::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<adsKovo>(Behaviour::Methods())
         .AddRoutine(kPollRoutine, &adsKovo::ProveravajVideoKaoStoTrebalostAAAAlnooooo)
+        .Add("ShowInterstitial", &adsKovo::ShowInterstitial)
+        .Add("ShowBanner", &adsKovo::ShowBanner)
+        .Add("HideBanner", &adsKovo::HideBanner)
+        .Add("ShowRewardVide0", &adsKovo::ShowRewardVide0)
         .Add("Buy1000", &adsKovo::Buy1000)
         .Add("Buy2000", &adsKovo::Buy2000)
         .Add("Buy4000", &adsKovo::Buy4000)

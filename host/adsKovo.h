@@ -8,17 +8,20 @@
 // interstitials at named positions, shows and hides the banner, asks the host every 15 s
 // whether a rewarded video is ready, starts a rewarded video at a named position and pays
 // its reward when the host reports it watched: it changes the house itself or sends
-// "Odgledano" to the mini-game object that asked.
+// "Odgledano" to the mini-game object that asked. A house reward acts only through
+// managers that have started; otherwise it is logged and writes nothing.
+//
+// By name on "Ads": ShowInterstitial, ShowBanner, HideBanner, ShowRewardVide0 (each with
+// its position where it takes one), the shop's pack buttons and the analytics buttons.
 //
 // Log lines:
 //   "VideoShow"                                          a rewarded video is asked for
 //   "Shop"                                               the banner stays hidden behind the shop
 //   "video reward not asked for: <position>"             a watched report with no request
 //   "video reward outside the house: <position>"         a house reward while another scene runs
-//   "video reward without its manager: <position>"       a house reward with an empty slot
+//   "video reward without its manager: <position>"       a house reward whose manager did not start
 //   "video food not in the catalogue: <food>"            "Hrana" for an empty or unknown food
 //   "video speed-up for no plot: <index>"                "HranaUbrzaj" for an index that is no plot
-//   "ImaLiVideoReward failed: <error>"                   the poll goes on
 //   "BanerceGAsi: <error>"                               the banner frame could not be hidden
 class adsKovo : public engine::Behaviour {
 public:

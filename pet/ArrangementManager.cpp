@@ -8,3 +8,9 @@ void ArrangementManager::Startup() {
 // Marks nothing yet: the current item it marks bought and selected comes with the
 // wardrobe and the arrangement modes.
 void ArrangementManager::BuyWatchVideo() {}
+
+const engine::MethodTable& ArrangementManager::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable::Of<ArrangementManager>().Add("BuyWatchVideo", &ArrangementManager::BuyWatchVideo);
+    return table;
+}

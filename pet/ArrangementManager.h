@@ -9,6 +9,7 @@ public:
     void Startup() override;
     // The watch-a-video offer of the wardrobe and arrangement came back watched.
     void BuyWatchVideo();
+    const engine::MethodTable& Methods() const override;
     // Set while a decoration was bought in the current arrangement mode.
     bool bought = false;
 

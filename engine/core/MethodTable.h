@@ -53,6 +53,19 @@ public:
             Kind::Method, [fn, label](Behaviour& b, const MethodArg& a) { (Self<T>(b).*fn)(Convert<P>(a, label)); }, {}};
         return *this;
     }
+    // Class operations (static members) are reached by name the same way.
+    template <class R>
+    MethodTable& Add(std::string name, R (*fn)()) {
+        entries_[std::move(name)] = Entry{Kind::Method, [fn](Behaviour&, const MethodArg&) { fn(); }, {}};
+        return *this;
+    }
+    template <class R, class P>
+    MethodTable& Add(std::string name, R (*fn)(P)) {
+        const std::string label = name;
+        entries_[std::move(name)] =
+            Entry{Kind::Method, [fn, label](Behaviour&, const MethodArg& a) { fn(Convert<P>(a, label)); }, {}};
+        return *this;
+    }
     template <class T>
     MethodTable& AddRoutine(std::string name, Routine (T::*fn)()) {
         entries_[std::move(name)] = Entry{Kind::Routine, {}, [fn](Behaviour& b, const MethodArg&) { return (Self<T>(b).*fn)(); }};

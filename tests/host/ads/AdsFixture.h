@@ -123,7 +123,11 @@ protected:
         Managers::DzakTimer = house.timer;
         Managers::Arrangement = &managers->AddComponent<ArrangementManager>();
         Managers::Player = house.player;
-        house.database->allFoodList.push_back(std::make_shared<Food>(kCake, "Cake", 1, 10, 20, 1));
+        // Started as the registry starts them: the rewards act only through started managers.
+        for (IGameManager* m : std::initializer_list<IGameManager*>{house.database, house.room, house.coin, house.level,
+                                                                    house.inventory, house.timer, house.player,
+                                                                    Managers::Arrangement})
+            m->Startup();
 
         RoomManager& r = *house.room;
         r.livingRoom = engine::GameObject::Create("LivingRoom");

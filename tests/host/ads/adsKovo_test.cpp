@@ -3,7 +3,6 @@
 #include "AdsFixture.h"
 #include "core/PrefKeys.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HostError.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "host/sakrijvidi.h"
 
@@ -153,15 +152,18 @@ TEST_F(AdsTest, ReportPaysOnlyOnceAndOnlyForTheVideoAskedFor) {
     EXPECT_FALSE(adsKovo::pendingVideo().has_value());
 }
 
-TEST_F(AdsTest, FailedVideoRequestPassesTheErrorOnAndLeavesNothingToPay) {
+TEST_F(AdsTest, FailedVideoRequestLeavesNothingPendingAndALaterReportPaysNothing) {
     Load(kCarGame);
     MakeAds();
     adsKovo::IMA_rewardVideo = true;
     host->FailCalls("ShowRewardVide0", true);
-    EXPECT_THROW(adsKovo::ShowRewardVide0("DupliCoins2048"), engine::HostError);
+    adsKovo::ShowRewardVide0("DupliCoins2048");
     EXPECT_FALSE(adsKovo::IMA_rewardVideo);
+    EXPECT_FALSE(adsKovo::pendingVideo().has_value());
+    EXPECT_TRUE(Log::Contains("host call ShowRewardVide0 failed: "));
     Answer("IzAS_OdgledaoVideo", "DupliCoins2048");
     EXPECT_TRUE(EventLog::events().empty());
+    EXPECT_TRUE(Log::Contains("video reward not asked for: DupliCoins2048"));
 }
 
 TEST_F(AdsTest, CarRewardOutsideTheCarGameDoesNothingAndDoesNotFallThrough) {
@@ -263,6 +265,22 @@ TEST_F(AdsTest, SleepAndLevelVideosActOnTheHouse) {
 }
 
 // --- Interstitials, banner, analytics --------------------------------------------------
+
+TEST_F(AdsTest, AdvertsAreAskedForByNameOnAds) {
+    Load(kHouse);
+    MakeAds();
+    PlayerPrefs::SetInt(PrefKeys::kFirstLaunch, 1);
+    GameObject* ads = GameObject::Find("Ads");
+    EXPECT_EQ(ads->SendMessage("ShowRewardVide0", engine::MethodArg(std::string("Hrana"))), 1);
+    EXPECT_EQ(ads->SendMessage("ShowInterstitial", engine::MethodArg(std::string("KujnaLok"))), 1);
+    EXPECT_EQ(ads->SendMessage("ShowBanner"), 1);
+    EXPECT_EQ(ads->SendMessage("HideBanner"), 1);
+    EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ShowRewardVide0", {"Hrana"}},
+                                                    {"Derezed_Reklame", {"KujnaLok"}},
+                                                    {"ShowBanner", {""}},
+                                                    {"HideBanner", {""}}}));
+    EXPECT_EQ(adsKovo::pendingVideo(), std::optional<std::string>("Hrana"));
+}
 
 TEST_F(AdsTest, InterstitialOnlyOnTheDeviceOnceTheTutorialIsDone) {
     adsKovo::ShowInterstitial("KujnaLok");
