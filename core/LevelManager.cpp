@@ -152,7 +152,8 @@ engine::Routine LevelManager::CekajOpet() {
     StartCoroutine(kOpenCanvas);
     co_await engine::Seconds(0.1);
     PetPlays(kPetArrangment);
-    StartCoroutine(kSacekaj);
+    // No tiles for a level-up whose panel was already closed.
+    if (PoceoLevel) StartCoroutine(kSacekaj);
 }
 
 engine::Routine LevelManager::OpenCanvas() {
@@ -205,12 +206,12 @@ void LevelManager::ExitLevelUpSplash() {
     Play::NeSwipe = false;
 
     // A panel closed before all its tiles came in: the rest would appear on a closed
-    // panel and stay there, as nothing would destroy them.
-    StopCoroutine(std::string(kCekajOpet));
+    // panel and stay there, as nothing would destroy them. The other routines of the
+    // level-up run on.
     StopCoroutine(std::string(kSacekaj));
-    StopCoroutine(std::string(kOpenCanvas));
     for (GameObject* tile : _destroyOnExit) GameObject::Destroy(tile);
     _destroyOnExit.clear();
+    SetText(levelText, std::to_string(level_));
 
     adsKovo::ShowBanner();
     PoceoLevel = false;
@@ -237,6 +238,7 @@ engine::Routine LevelManager::ExitAnimacija() {
 void LevelManager::WatchVideoLevel() { adsKovo::ShowRewardVide0(kLevelVideo); }
 
 void LevelManager::OdgledaoVideo() {
+    if (!Started()) return;
     const Level* record = Record(level_ - 1);
     if (record && Managers::Coin) Managers::Coin->AddCoins(record->Coins);
 }

@@ -66,6 +66,23 @@ TEST_F(Panel, APanelClosedEarlyGetsNoLateTilesAndTheNextStartsEmpty) {
     EXPECT_EQ(level->_destroyOnExit.size(), 1u);
 }
 
+// Closed before the panel has opened: the heads-up display shows the level just saved, and
+// the opening runs on as it would.
+TEST_F(Panel, AnEarlyCloseShowsTheSavedLevel) {
+    OpenHouse();
+    const std::string levelText = level->levelText->text;
+    ASSERT_EQ(levelText, "1");
+    level->addXp(10.f);
+    Seconds(0.05);
+    ClosePanel();
+    EXPECT_EQ(PrefLevel(), 2);
+    EXPECT_EQ(level->levelText->text, "2");
+    Seconds(0.3);
+    EXPECT_EQ(level->levelText->text, "2");
+    EXPECT_EQ(level->levelUpLevel->text, "2");
+    EXPECT_EQ(Tiles(), 0u) << "no tiles for a closed level-up";
+}
+
 TEST_F(Panel, TheIntroStartsWhenThePanelOpens) {
     for (bool tutorialDone : {true, false}) {
         SCOPED_TRACE(tutorialDone ? "after the tutorial" : "during the tutorial");
