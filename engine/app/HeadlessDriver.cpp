@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Engine.h"
@@ -125,12 +126,14 @@ bool HeadlessDriver::RunLine(const std::string& raw, int n) {
 
     if (cmd == "frames") {
         long long frames = 0;
-        if (!args(1, 1) || !ToInt(t[1], frames) || frames < 0) return Fail(n, "frames takes a whole number");
+        if (!args(1, 1) || !ToInt(t[1], frames) || frames < 0 || frames > kMaxFrames)
+            return Fail(n, "frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
         return Frames(static_cast<int>(frames));
     }
     if (cmd == "wait") {
         double s = 0;
-        if (!args(1, 1) || !ToDouble(t[1], s) || s < 0) return Fail(n, "wait takes seconds");
+        if (!args(1, 1) || !ToDouble(t[1], s) || s < 0 || s > static_cast<double>(kMaxWaitSeconds))
+            return Fail(n, "wait takes seconds from 0 to " + std::to_string(kMaxWaitSeconds));
         return Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9)));
     }
     if (cmd == "clock") {
@@ -155,7 +158,8 @@ bool HeadlessDriver::RunLine(const std::string& raw, int n) {
             PlayerPrefs::SetInt(t[3], static_cast<int>(v));
         } else if (type == "float") {
             double v = 0;
-            if (!ToDouble(t[4], v)) return Fail(n, "not a float: " + t[4]);
+            if (!ToDouble(t[4], v) || std::fabs(v) > std::numeric_limits<float>::max())
+                return Fail(n, "not a finite float: " + t[4]);
             PlayerPrefs::SetFloat(t[3], static_cast<float>(v));
         } else if (type == "string") {
             PlayerPrefs::SetString(t[3], t[4]);
@@ -188,6 +192,12 @@ bool HeadlessDriver::RunLine(const std::string& raw, int n) {
     if (cmd == "host") {
         if (!args(2, 3)) return Fail(n, "host OBJECT METHOD [ARG]");
         HostAnswers::Post(t[1], t[2], t.size() > 3 ? t[3] : std::string());
+        return true;
+    }
+    if (cmd == "hostfail") {
+        if (!args(2, 2) || (t[2] != "on" && t[2] != "off")) return Fail(n, "hostfail METHOD on|off");
+        if (!host_) return Fail(n, "hostfail needs the stand-in host");
+        host_->FailCalls(t[1], t[2] == "on");
         return true;
     }
     if (cmd == "press") {

@@ -19,13 +19,18 @@ class StandInStore;
 //   frames N | wait S | clock +S | clock =EPOCH
 //   set pref int|float|string KEY VALUE
 //   load SCENE (a build index or a name; loaded at the end of one frame)
-//   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG]
+//   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG] | hostfail METHOD on|off
 //   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y | tap X Y
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
 //   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
-// Arguments with spaces go in double quotes. An unknown command, a bad argument or a
-// missing object prints "error: line N: ..." on the error stream and ends the run with 2.
+// Arguments with spaces go in double quotes. `hostfail` makes the stand-in host fail every
+// call of METHOD from now on (on), or take them again (off); the command line's
+// --host-fail METHOD does the same from the first frame. A run of frames is at most
+// kMaxFrames long (`frames` up to 1000000, `wait` up to 16666 s), so no script line runs for
+// hours; the device clock saturates at the limits of 64-bit milliseconds.
+// An unknown command, a bad argument or a missing object prints "error: line N: ..." on the
+// error stream and ends the run with 2.
 class HeadlessDriver {
 public:
     HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host,
@@ -38,6 +43,9 @@ public:
     int status() const { return status_; }
 
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
+    // The longest run of frames one line may ask for: about 4 h 38 min of game time.
+    static constexpr long long kMaxFrames = 1'000'000;
+    static constexpr long long kMaxWaitSeconds = kMaxFrames / 60;
 
 private:
     bool Fail(int line, const std::string& message);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -51,11 +52,16 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         std::cerr << "error: " << error << "\n"
                   << "usage: " << (argc > 0 ? argv[0] : "pethouse")
                   << " [--headless [--script FILE|-]] [--data DIR] [--readonly DIR] [--device[=manual]]"
-                     " [--clock EPOCH] [--seed N]\n";
+                     " [--clock EPOCH] [--seed N] [--host-fail METHOD]...\n";
         return 2;
     }
     std::ifstream scriptFile;
     if (options->headless && !options->script.empty() && options->script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options->script, ec)) {
+            std::cerr << "error: the script " << options->script << " is a folder\n";
+            return 2;
+        }
         scriptFile.open(options->script);
         if (!scriptFile) {
             std::cerr << "error: cannot read script " << options->script << "\n";
@@ -74,6 +80,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
         DeviceClock::Set(DeviceClock::NowSeconds());
 
     auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
+    for (const std::string& method : options->hostFail) host->FailCalls(method, true);
     HostActivity::SetCurrent(host);
     auto store = std::make_shared<StandInStore>(options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic);
     StoreService::SetCurrent(store);

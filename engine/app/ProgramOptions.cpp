@@ -49,6 +49,10 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.clock = epoch;
+        } else if (a == "--host-fail") {
+            const std::string* v = value("--host-fail");
+            if (!v) return std::nullopt;
+            o.hostFail.push_back(*v);
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             std::uint32_t seed = 0;

@@ -8,7 +8,9 @@ namespace engine {
 
 // The command line of the game's executable:
 //   pethouse [--headless [--script FILE|-]] [--data DIR] [--readonly DIR]
-//            [--device[=manual]] [--clock EPOCH] [--seed N]
+//            [--device[=manual]] [--clock EPOCH] [--seed N] [--host-fail METHOD]...
+// --host-fail (repeatable) makes the stand-in host fail every call of that method from the
+// first frame.
 struct ProgramOptions {
     bool headless = false;
     std::string script;  // "-" or empty: standard input
@@ -18,6 +20,7 @@ struct ProgramOptions {
     bool manualHost = false;
     std::optional<std::int64_t> clock;
     std::optional<std::uint32_t> seed;
+    std::vector<std::string> hostFail;
 
     // Parses argv; on a bad argument returns nullopt and sets `error`.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);

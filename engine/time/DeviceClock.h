@@ -4,7 +4,8 @@
 namespace engine {
 
 // The phone's wall clock in UTC. Normally the system clock; tests and the headless driver
-// set it, and then it runs on with the frames' unscaled time from the value set.
+// set it, and then it runs on with the frames' unscaled time from the value set. A clock set
+// or moved past what 64-bit milliseconds hold stops at that limit.
 class DeviceClock {
 public:
     static std::int64_t NowSeconds();   // whole seconds since 1970-01-01 UTC

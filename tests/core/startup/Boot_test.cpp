@@ -73,6 +73,24 @@ TEST_F(Boot, AFailingHostCallOpensTheHouseAtOnce) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
 }
 
+// A told call that fails on the device (the banner here) stops nothing: the loader sets its
+// flags, asks to continue and lets the house in, and the failure is logged once.
+TEST_F(Boot, AFailingBannerCallStopsNothingAndIsLoggedOnce) {
+    engine::Application::SetIsDevice(true);
+    host_->FailCalls("HideBanner", true);
+    Loading::mase = Loading::isFocus1 = false;
+    OpenScene(0);
+    EXPECT_TRUE(Loading::mase && Loading::isFocus1 && Loading::ShowSplash);
+    Frames(166);
+    Seconds(0.15);
+    EXPECT_EQ(Calls("prikaziContinue"), 1);
+    engine::HostAnswers::Post("Loading", "nastaviContinueIzAS", "");
+    Seconds(0.2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_GE(Calls("HideBanner"), 4);
+    EXPECT_EQ(engine::Log::Count("host call HideBanner failed"), 1u);
+}
+
 TEST_F(Boot, OffTheDeviceTheContinueButtonStandsInForTheHost) {
     Frames(166);
     Seconds(0.15);

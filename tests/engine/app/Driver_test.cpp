@@ -4,7 +4,12 @@
 
 #include <sstream>
 
+#include <filesystem>
+
 #include "engine/app/HeadlessDriver.h"
+#include "engine/app/Program.h"
+#include "engine/platform/HostError.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/app/ProgramOptions.h"
 #include "engine/core/Behaviour.h"
 #include "engine/platform/StandInHost.h"
@@ -81,7 +86,7 @@ TEST_F(Driver, BadLinesEndTheRunWithStatusTwo) {
         const char* line;
         const char* error;
     };
-    for (const Case& c : {Case{"frames many", "frames takes a whole number"}, Case{"send Ghost Boo", "no object Ghost"},
+    for (const Case& c : {Case{"frames many", "frames takes a whole number from 0 to 1000000"}, Case{"send Ghost Boo", "no object Ghost"},
                           Case{"set pref int coins lots", "not an int: lots"}, Case{"print nothing", "print scene|pref KEY|object NAME|state OBJECT|host|log"},
                           Case{"focus maybe", "focus on|off"}}) {
         std::ostringstream out, err;
@@ -90,6 +95,85 @@ TEST_F(Driver, BadLinesEndTheRunWithStatusTwo) {
         EXPECT_EQ(d.Run(script), 2) << c.line;
         EXPECT_EQ(err.str(), std::string("error: line 3: ") + c.error + "\n");
     }
+}
+
+// Counts and times a run cannot hold, or that would run for hours, end it with status 2;
+// so do floats that are not finite as a float, and a host switch that is neither on nor off.
+TEST_F(Driver, LimitsOfCountsTimesAndValues) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {Case{"frames 999999999", "frames takes a whole number from 0 to 1000000"},
+                          Case{"frames 2147483648", "frames takes a whole number from 0 to 1000000"},
+                          Case{"frames -1", "frames takes a whole number from 0 to 1000000"},
+                          Case{"wait 1e12", "wait takes seconds from 0 to 16666"},
+                          Case{"wait inf", "wait takes seconds from 0 to 16666"},
+                          Case{"set pref float volume 1e39", "not a finite float: 1e39"},
+                          Case{"set pref float volume nan", "not a finite float: nan"},
+                          Case{"set pref float volume -inf", "not a finite float: -inf"},
+                          Case{"hostfail HideBanner maybe", "hostfail METHOD on|off"}}) {
+        std::ostringstream out, err;
+        HeadlessDriver d(out, err, std::make_shared<StandInHost>());
+        std::istringstream script(c.line);
+        EXPECT_EQ(d.Run(script), 2) << c.line;
+        EXPECT_EQ(err.str(), std::string("error: line 1: ") + c.error + "\n");
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+}
+
+// The device clock stops at the limits of 64-bit milliseconds instead of wrapping round.
+TEST_F(Driver, TheDeviceClockSaturatesAtItsLimits) {
+    constexpr std::int64_t kLatest = 9223372036854774;     // seconds of the largest time it holds
+    constexpr std::int64_t kEarliest = -9223372036854776;  // and of the smallest, rounded down
+    struct Case {
+        const char* line;
+        std::int64_t seconds;
+    };
+    for (const Case& c : {Case{"clock =9223372036854775807", kLatest}, Case{"clock +1e300", kLatest},
+                          Case{"clock =-9223372036854775808", kEarliest}, Case{"clock +-1e300", kEarliest}}) {
+        DeviceClock::Set(1'700'000'000);
+        std::ostringstream out, err;
+        HeadlessDriver d(out, err, std::make_shared<StandInHost>());
+        std::istringstream script(std::string(c.line) + "\nframes 2\nclock +1e300\nclock +-1e300\n" + c.line + "\n");
+        EXPECT_EQ(d.Run(script), 0) << c.line << ": " << err.str();
+        EXPECT_EQ(DeviceClock::NowSeconds(), c.seconds) << c.line;
+    }
+    // The command line's clock goes the same way.
+    std::string error;
+    auto o = ProgramOptions::Parse({"--clock", "-9223372036854775808"}, error);
+    ASSERT_TRUE(o);
+    DeviceClock::Set(*o->clock);
+    Frames(3);
+    EXPECT_EQ(DeviceClock::NowSeconds(), kEarliest);
+}
+
+TEST_F(Driver, HostFailSwitchesTheStandInHostsFailures) {
+    auto host = std::make_shared<StandInHost>();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, host);
+    std::istringstream on("hostfail HideBanner on\n");
+    EXPECT_EQ(d.Run(on), 0);
+    EXPECT_THROW(host->Call("HideBanner", {""}), HostError);
+    HeadlessDriver again(out, err, host);
+    std::istringstream off("hostfail HideBanner off\n");
+    EXPECT_EQ(again.Run(off), 0);
+    EXPECT_NO_THROW(host->Call("HideBanner", {""}));
+
+    std::string error;
+    auto o = ProgramOptions::Parse({"--host-fail", "HideBanner", "--host-fail", "Rate"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->hostFail, (std::vector<std::string>{"HideBanner", "Rate"}));
+    EXPECT_FALSE(ProgramOptions::Parse({"--host-fail"}, error));
+    EXPECT_EQ(error, "--host-fail needs a value");
+}
+
+TEST(ProgramScript, AFolderIsNoScript) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::vector<std::string> args = {"pethouse", "--headless", "--script", folder};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    EXPECT_EQ(RunProgram(static_cast<int>(argv.size()), argv.data(), [] {}), 2);
 }
 
 } // namespace
