@@ -24,6 +24,7 @@
 
 namespace engine {
 namespace {
+constexpr const char* kStoreStateFile = "standin-store.json";
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
@@ -82,7 +83,10 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
     for (const std::string& method : options->hostFail) host->FailCalls(method, true);
     HostActivity::SetCurrent(host);
-    auto store = std::make_shared<StandInStore>(options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic);
+    // The stand-in store keeps its unfinished purchases beside the preferences, as the phone's
+    // store keeps them between runs of the app.
+    auto store = std::make_shared<StandInStore>(
+        options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic, kStoreStateFile);
     StoreService::SetCurrent(store);
     Application::SetIsDevice(options->device);
     if (options->seed) Random::InitState(*options->seed);

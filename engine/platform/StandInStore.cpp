@@ -1,8 +1,14 @@
 #include "engine/platform/StandInStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 namespace {
@@ -19,9 +25,68 @@ constexpr const char* kPriceCents = ".99";
 constexpr const char* kTransactionPrefix = "order-";
 constexpr const char* kUnreachable = "store unreachable";
 
+// The state file.
+constexpr const char* kNextTransaction = "nextTransaction";
+constexpr const char* kUnfinished = "unfinished";
+constexpr const char* kTransaction = "transaction";
+constexpr const char* kProduct = "product";
+constexpr const char* kStoreId = "storeId";
+constexpr const char* kLogUnreadable = "store stand-in state unreadable: ";
+
+void Erase(std::vector<std::string>& ids, const std::string& id) { std::erase(ids, id); }
+
 } // namespace
 
-StandInStore::StandInStore(Mode mode) : mode_(mode) {}
+StandInStore::StandInStore(Mode mode, std::string stateFile) : mode_(mode), stateFile_(std::move(stateFile)) {
+    if (!stateFile_.empty()) LoadState();
+}
+
+void StandInStore::LoadState() {
+    if (!Resources::FileExists(stateFile_)) return;
+    std::string reason;
+    try {
+        const auto bytes = Resources::ReadFile(stateFile_);
+        if (!bytes) throw std::runtime_error("cannot be read");
+        const nlohmann::json state = nlohmann::json::parse(bytes->begin(), bytes->end());
+        const std::uint64_t next = state.at(kNextTransaction).get<std::uint64_t>();
+        std::map<std::string, Purchase> delivered;
+        std::vector<std::string> pending;
+        for (const nlohmann::json& p : state.at(kUnfinished)) {
+            Purchase purchase{Product{ProductDefinition{p.at(kProduct).get<std::string>(), p.at(kStoreId).get<std::string>(),
+                                                        ProductType::Consumable},
+                                      false, ""},
+                              p.at(kTransaction).get<std::string>()};
+            pending.push_back(purchase.transactionID);
+            delivered[purchase.transactionID] = std::move(purchase);
+        }
+        nextTransaction_ = std::max<std::uint64_t>(next, 1);
+        delivered_ = std::move(delivered);
+        pending_ = std::move(pending);
+        return;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    Log::Error(kLogUnreadable + stateFile_ + ": " + reason);
+    // Numbers the file may have handed out already must not come again.
+    nextTransaction_ = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+void StandInStore::SaveState() const {
+    if (stateFile_.empty()) return;
+    nlohmann::json unfinished = nlohmann::json::array();
+    auto add = [&](const std::string& id) {
+        const auto it = delivered_.find(id);
+        if (it == delivered_.end()) return;
+        const ProductDefinition& d = it->second.product.definition;
+        unfinished.push_back({{kTransaction, id}, {kProduct, d.id}, {kStoreId, d.storeSpecificId}});
+    };
+    for (const std::string& id : pending_) add(id);
+    for (const std::string& id : unanswered_)
+        if (std::find(pending_.begin(), pending_.end(), id) == pending_.end()) add(id);
+    const nlohmann::json state = {{kNextTransaction, nextTransaction_}, {kUnfinished, unfinished}};
+    Resources::WriteFileAtomic(stateFile_, state.dump());
+}
 
 void StandInStore::Record(const char* method, std::string arg) { calls_.push_back(RecordedCall{method, std::move(arg)}); }
 
@@ -58,6 +123,7 @@ void StandInStore::ConfirmPendingPurchase(const std::string& transactionID) {
     if (it == pending_.end()) return;
     pending_.erase(it);
     completed_.push_back(transactionID);
+    SaveState();
 }
 
 void StandInStore::SetInitializationFailure(std::optional<InitializationFailureReason> reason) { initFailure_ = reason; }
@@ -103,7 +169,9 @@ void StandInStore::FailInitialization(InitializationFailureReason reason) { Post
 std::string StandInStore::CompletePurchase(const std::string& productId) {
     Purchase purchase{ProductFor(productId), kTransactionPrefix + std::to_string(nextTransaction_++)};
     delivered_[purchase.transactionID] = purchase;
+    unanswered_.push_back(purchase.transactionID);
     PostPurchase(purchase);
+    SaveState();
     return purchase.transactionID;
 }
 
@@ -123,6 +191,7 @@ void StandInStore::DeliverStillPending() {
 }
 
 void StandInStore::PurchaseAnswered(const Purchase& purchase, PurchaseProcessingResult result) {
+    Erase(unanswered_, purchase.transactionID);
     const auto it = std::find(pending_.begin(), pending_.end(), purchase.transactionID);
     if (result == PurchaseProcessingResult::Complete) {
         if (it != pending_.end()) pending_.erase(it);
@@ -130,6 +199,7 @@ void StandInStore::PurchaseAnswered(const Purchase& purchase, PurchaseProcessing
     } else if (it == pending_.end()) {
         pending_.push_back(purchase.transactionID);
     }
+    SaveState();
 }
 
 std::vector<std::string> StandInStore::pending() const { return pending_; }

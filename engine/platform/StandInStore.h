@@ -20,6 +20,14 @@ namespace engine {
 //  - in manual mode only records, and a test or the driver posts the answers itself.
 // Purchases the game answers Pending stay with the stand-in and are delivered again after
 // the next successful initialisation, as a store does with unfinished purchases.
+//
+// With a state file (a path under the writable data folder) the stand-in keeps, as a store
+// does between runs of the app, the purchases it delivered that the game has not answered
+// Complete (those still on their way when the program ended included), to deliver them
+// again after the next run's initialisation, and the number of its next transaction, so
+// that transaction ids never repeat. The file is written whole at each change; a file that
+// cannot be read is logged ("store stand-in state unreadable: <file>: <reason>") and the
+// stand-in starts afresh with numbers taken from the clock, which still do not repeat.
 class StandInStore : public StoreService {
 public:
     enum class Mode { Automatic, Manual };
@@ -30,7 +38,7 @@ public:
         bool operator==(const RecordedCall&) const = default;
     };
 
-    explicit StandInStore(Mode mode = Mode::Automatic);
+    explicit StandInStore(Mode mode = Mode::Automatic, std::string stateFile = {});
 
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionID) override;
@@ -81,6 +89,8 @@ private:
     std::vector<Product> ProductsForSale() const;
     Product ProductFor(const std::string& productId) const;
     void DeliverStillPending();
+    void LoadState();
+    void SaveState() const;
 
     Mode mode_;
     std::vector<RecordedCall> calls_;
@@ -92,8 +102,10 @@ private:
     std::map<std::string, std::string> prices_;
     bool unreachable_ = false;
     std::uint64_t nextTransaction_ = 1;
+    std::string stateFile_;
     std::map<std::string, Purchase> delivered_;  // by transaction id
     std::vector<std::string> pending_;           // in delivery order
+    std::vector<std::string> unanswered_;        // delivered, no answer from the game yet
     std::vector<std::string> completed_;
 };
 

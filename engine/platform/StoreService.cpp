@@ -20,9 +20,12 @@ struct Queue {
     std::vector<Entry>* delivering = nullptr;
 };
 
+// Never destroyed: a service may be destroyed after every other static object at the end of
+// the program (a static of the game can hold the last reference), and it takes its answers
+// out of the queue then.
 Queue& queue() {
-    static Queue q;
-    return q;
+    static Queue* q = new Queue;
+    return *q;
 }
 
 constexpr std::string_view kUnknownReason = "Unknown";

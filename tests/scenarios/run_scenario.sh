@@ -4,6 +4,8 @@
 #   # program: pethouse | demo        (default pethouse)
 #   # args: --device --clock 1700000000   ($SCENARIOS: the scenarios folder)
 #   # status: 2                        (expected exit status, default 0)
+#   # runs: 2                          (runs it that many times over the same data folder,
+#                                       as an app started again; the outputs follow each other)
 # NAME.stderr, where present, must match the error stream too.
 set -u
 game=$1; demo=$2; script=$3
@@ -11,19 +13,24 @@ expected=${script%.script}.expected
 program=$(sed -n 's/^# program: *//p' "$script" | head -n1)
 args=$(sed -n 's/^# args: *//p' "$script" | head -n1)
 status=$(sed -n 's/^# status: *//p' "$script" | head -n1)
+runs=$(sed -n 's/^# runs: *//p' "$script" | head -n1)
 # $SCENARIOS in the arguments stands for this folder.
 args=${args//\$SCENARIOS/$(cd "$(dirname "$script")" && pwd)}
 bin=$game
 [ "$program" = demo ] && bin=$demo
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# shellcheck disable=SC2086
-actual=$("$bin" --headless --script "$script" --data "$data" $args 2>"$data/stderr")
-rc=$?
 fail=0
-if [ "$rc" != "${status:-0}" ]; then
-  echo "exit status $rc, expected ${status:-0}"; fail=1
-fi
+actual=""
+for run in $(seq "${runs:-1}"); do
+  # shellcheck disable=SC2086
+  out=$("$bin" --headless --script "$script" --data "$data" $args 2>>"$data/stderr")
+  rc=$?
+  actual="$actual${actual:+$'\n'}$out"
+  if [ "$rc" != "${status:-0}" ]; then
+    echo "run $run: exit status $rc, expected ${status:-0}"; fail=1
+  fi
+done
 if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
   fail=1
 fi

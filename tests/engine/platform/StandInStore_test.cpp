@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolders.h"
 
 namespace engine {
 void PrintTo(const StandInStore::RecordedCall& c, std::ostream* os) { *os << c.method << "(" << c.arg << ")"; }
@@ -295,6 +300,61 @@ TEST_F(StandInStoreTest, CurrentIsAnAutomaticStandInUntilOneIsSet) {
     EXPECT_EQ(StoreService::Current(), manual);
     StoreService::SetCurrent(nullptr);
     EXPECT_NE(StoreService::Current(), manual);
+}
+
+// As a phone's store keeps them between runs of the app: what was delivered and not
+// answered Complete (also what was still on its way when the program ended) comes again
+// after the next run's initialisation, and transaction ids go on from where they were.
+class StandInStoreStateTest : public StandInStoreTest {
+protected:
+    void SetUp() override {
+        StandInStoreTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "standin-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        engine::DataFolders::SetWritable(folder_);
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        engine::DataFolders::SetWritable({});
+        std::filesystem::remove_all(folder_);
+        StandInStoreTest::TearDown();
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(StandInStoreStateTest, UnfinishedPurchasesAndTheTransactionCountOutliveTheRun) {
+    std::string onItsWay, paid;
+    {
+        StandInStore store(StandInStore::Mode::Automatic, "store.json");
+        Init(store);
+        paid = store.CompletePurchase("gems_small");
+        StoreService::DeliverPending();
+        onItsWay = store.CompletePurchase("gems_big");  // the program ends before it is delivered
+    }
+    StoreService::ClearPending();
+    listener.Take();
+
+    StandInStore next(StandInStore::Mode::Automatic, "store.json");
+    Init(next);
+    EXPECT_EQ(listener.Take(), (Strings{"initialized 2", "purchase gems_big " + onItsWay}));
+    const std::string third = next.CompletePurchase("gems_small");
+    EXPECT_NE(third, paid);
+    EXPECT_NE(third, onItsWay);
+    StoreService::DeliverPending();
+    listener.Take();
+
+    StandInStore last(StandInStore::Mode::Automatic, "store.json");
+    Init(last);
+    EXPECT_EQ(listener.Take(), (Strings{"initialized 2"})) << "everything was answered Complete";
+}
+
+TEST_F(StandInStoreStateTest, AnUnreadableStateIsLoggedAndIdsStillDoNotRepeat) {
+    std::ofstream(folder_ / "store.json") << "{ not json";
+    StandInStore store(StandInStore::Mode::Automatic, "store.json");
+    EXPECT_TRUE(engine::Log::Contains("store stand-in state unreadable: store.json"));
+    Init(store);
+    EXPECT_NE(store.CompletePurchase("gems_small"), "order-1");
 }
 
 } // namespace
