@@ -29,6 +29,20 @@ constexpr const char* kNemaHrana = "NemaHrana";
 constexpr const char* kItemListMissing = "Item list does not exist!!!";
 constexpr const char* kNotLoaded = "Item catalogue not loaded: ";
 
+// The values a game can use. Anything outside is a fault of the catalogue, like a field of
+// the wrong type: a negative price or reward would pay the player for buying, an absurd one
+// overflow what it is added to.
+struct Range {
+    std::int32_t lowest;
+    std::int32_t highest;
+};
+constexpr Range kAnyInt{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+constexpr Range kLevelRange{0, 1000};         // levels to unlock at, and the level records' ids
+constexpr Range kPriceRange{0, 1'000'000};    // coins or diamonds
+constexpr Range kRestoreRange{0, 100};        // points of a need meter, which holds 0 to 100
+constexpr Range kXpRange{0, 1'000'000};       // experience of one level's step
+constexpr Range kRewardRange{0, 1'000'000};   // coins a level pays
+
 // The empty list an unknown name gets. Nobody can add to it.
 const FoodList kNoFood;
 const DzakList kNoDzak;
@@ -75,17 +89,36 @@ const nlohmann::json& member(const nlohmann::json& entry, const char* name, cons
     return *it;
 }
 
-std::int32_t intField(const nlohmann::json& entry, const char* name, const std::string& where) {
+// A value for a log line, without writing out what it holds: a nested value can be deep
+// enough to exhaust the stack of a recursive writer, and a text long enough to flood the log.
+std::string describe(const nlohmann::json& v) {
+    constexpr std::size_t kShown = 40;
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "an array";
+    if (v.is_string() && v.get_ref<const std::string&>().size() > kShown)
+        return "a text of " + std::to_string(v.get_ref<const std::string&>().size()) + " characters";
+    return v.dump();
+}
+
+std::int32_t intField(const nlohmann::json& entry, const char* name, const std::string& where, Range range = kAnyInt) {
     const nlohmann::json& v = member(entry, name, where);
+    std::int64_t i = 0;
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return static_cast<std::int32_t>(u);
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            fault(where + "." + name + " is not a 32-bit whole number: " + describe(v));
+        i = static_cast<std::int64_t>(u);
     } else if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max())
-            return static_cast<std::int32_t>(i);
+        i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+            fault(where + "." + name + " is not a 32-bit whole number: " + describe(v));
+    } else {
+        fault(where + "." + name + " is not a 32-bit whole number: " + describe(v));
     }
-    fault(where + "." + name + " is not a 32-bit whole number: " + v.dump());
+    if (i < range.lowest || i > range.highest)
+        fault(where + "." + name + " is " + std::to_string(i) + ", outside " + std::to_string(range.lowest) + " to " +
+              std::to_string(range.highest));
+    return static_cast<std::int32_t>(i);
 }
 
 // A text, or a number taken as its decimal text.
@@ -93,7 +126,7 @@ std::string textField(const nlohmann::json& entry, const char* name, const std::
     const nlohmann::json& v = member(entry, name, where);
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number()) return v.dump();
-    fault(where + "." + name + " is not a text: " + v.dump());
+    fault(where + "." + name + " is not a text: " + describe(v));
 }
 
 std::string idField(const nlohmann::json& entry, const std::string& where) {
@@ -178,8 +211,9 @@ FoodList DatabaseManager::GetFood(std::string_view category) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const nlohmann::json& e = entries[i];
         const std::string at = entryPath(where, i);
-        auto food = std::make_shared<Food>(idField(e, at), textField(e, kTitle, at), intField(e, kLevelUnlock, at),
-                                           intField(e, kPrice, at), intField(e, kRestors, at), intField(e, kShelf, at));
+        auto food = std::make_shared<Food>(idField(e, at), textField(e, kTitle, at), intField(e, kLevelUnlock, at, kLevelRange),
+                                           intField(e, kPrice, at, kPriceRange), intField(e, kRestors, at, kRestoreRange),
+                                           intField(e, kShelf, at));
         list.push_back(food);
         allFoodList.push_back(std::move(food));
     }
@@ -193,8 +227,9 @@ DzakList DatabaseManager::GetDzak(std::string_view kind) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const nlohmann::json& e = entries[i];
         const std::string at = entryPath(where, i);
-        auto sack = std::make_shared<dzak>(idField(e, at), textField(e, kTitle, at), intField(e, kLevelUnlock, at),
-                                           intField(e, kPrice, at), intField(e, kRestors, at), intField(e, kTime, at));
+        auto sack = std::make_shared<dzak>(idField(e, at), textField(e, kTitle, at), intField(e, kLevelUnlock, at, kLevelRange),
+                                           intField(e, kPrice, at, kPriceRange), intField(e, kRestors, at, kRestoreRange),
+                                           intField(e, kTime, at));
         list.push_back(sack);
         allDzakList.push_back(std::move(sack));
     }
@@ -210,8 +245,8 @@ ItemList DatabaseManager::GetItems(std::string_view section, std::string_view ca
         const std::string at = entryPath(where, i);
         std::string id = idField(e, at);
         std::string title = textField(e, kTitle, at);
-        const std::int32_t levelUnlock = intField(e, kLevelUnlock, at);
-        const std::int32_t price = intField(e, kPrice, at);
+        const std::int32_t levelUnlock = intField(e, kLevelUnlock, at, kLevelRange);
+        const std::int32_t price = intField(e, kPrice, at, kPriceRange);
         const bool bought = engine::PlayerPrefs::HasKey(id);
         auto item = std::make_shared<Item>(std::move(id), std::move(title), levelUnlock, price, bought, false);
         list.push_back(item);
@@ -259,7 +294,7 @@ std::vector<Level> DatabaseManager::GetLevelList() const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const nlohmann::json& e = entries[i];
         const std::string at = entryPath(kLevels, i);
-        Level level(intField(e, kId, at), intField(e, kXp, at), intField(e, kCoins, at));
+        Level level(intField(e, kId, at, kLevelRange), intField(e, kXp, at, kXpRange), intField(e, kCoins, at, kRewardRange));
         for (const auto& item : allItemsList)
             if (item->LevelUnlock == level.Id) level.AddItem(item->ID, item->Title);
         levels.push_back(std::move(level));

@@ -18,8 +18,10 @@
 // notification texts as shared records.
 //
 // Startup raises a std::runtime_error naming the fault (and logs it) when the file is
-// missing, is not JSON, or lacks a section, category or field of the format; a fault in
-// the level table surfaces in GetLevelList instead. After a fault every list is empty and
+// missing, is not JSON, or lacks a section, category or field of the format, or when a
+// number is one no game could use (a level from 0 to 1000, a price from 0 to 1000000, a
+// restore from 0 to 100, a level's experience and coins from 0 to 1000000); a fault in the
+// level table surfaces in GetLevelList instead. After a fault every list is empty and
 // the status stays Shutdown. Lookups by an unknown name never fail: they give an empty list.
 class DatabaseManager : public engine::Behaviour, public IGameManager {
 public:

@@ -261,6 +261,16 @@ struct Fault {
     const char* message;                // part of the raised message
 };
 
+// The small catalogue with one price nested `depth` arrays deep.
+std::string DeeplyNestedPrice(int depth) {
+    json doc = SmallCatalogue();
+    doc["food"]["meals"][0]["price"] = "NESTED";
+    std::string text = doc.dump();
+    const std::string nested = std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    text.replace(text.find("\"NESTED\""), 8, nested);
+    return text;
+}
+
 const Fault kFaults[] = {
     {"no file", nullptr, std::nullopt, "no catalogue at "},
     {"not JSON", nullptr, "{\"food\": {", "not valid JSON"},
@@ -284,6 +294,19 @@ const Fault kFaults[] = {
     {"flag as number", [](json& d) { d["food"]["potions"][0]["shelf"] = true; }, {}, "food.potions[0].shelf"},
     {"title not a text", [](json& d) { d["food"]["fruits"][0]["title"] = nullptr; }, {}, "food.fruits[0].title is not a text"},
     {"id not a text", [](json& d) { d["wardrobe"]["fur"][0]["id"] = json::array(); }, {}, "wardrobe.fur[0].id is not a text"},
+    // Numbers no game could use.
+    {"negative price", [](json& d) { d["food"]["meals"][0]["price"] = -1; }, {}, "food.meals[0].price is -1, outside 0 to 1000000"},
+    {"absurd price", [](json& d) { d["wardrobe"]["hats"][1]["price"] = 2000000000; }, {},
+     "wardrobe.hats[1].price is 2000000000, outside 0 to 1000000"},
+    {"negative sack price", [](json& d) { d["dzak"]["fruits"][0]["price"] = -7; }, {}, "dzak.fruits[0].price is -7"},
+    {"negative restore", [](json& d) { d["food"]["fruits"][0]["restors"] = -5; }, {}, "food.fruits[0].restors is -5, outside 0 to 100"},
+    {"restore past the meter", [](json& d) { d["food"]["potions"][0]["restors"] = 101; }, {}, "food.potions[0].restors is 101"},
+    {"negative level", [](json& d) { d["wardrobe"]["fur"][0]["levelUnlock"] = -1; }, {},
+     "wardrobe.fur[0].levelUnlock is -1, outside 0 to 1000"},
+    {"absurd level", [](json& d) { d["food"]["desserts"][0]["levelUnlock"] = 2147483647; }, {}, "food.desserts[0].levelUnlock is 2147483647"},
+    {"deeply nested value", nullptr, DeeplyNestedPrice(100000), "food.meals[0].price is not a 32-bit whole number: an array"},
+    {"long text as a number", [](json& d) { d["food"]["meals"][0]["shelf"] = std::string(100000, '7'); }, {},
+     "food.meals[0].shelf is not a 32-bit whole number: a text of 100000 characters"},
 };
 
 TEST_F(Catalogue, StartupRaisesOnABrokenCatalogueAndLeavesNothingHalfBuilt) {
@@ -323,6 +346,9 @@ TEST_F(Catalogue, ABrokenLevelTableRaisesWhenTheLevelsAreAskedFor) {
         {[](json& d) { d["Levels"] = json::object(); }, "\"Levels\" is not an array"},
         {[](json& d) { d["Levels"][1]["xp"] = "ten"; }, "Levels[1].xp is not a 32-bit whole number"},
         {[](json& d) { d["Levels"][2].erase("coins"); }, "Levels[2] has no \"coins\""},
+        {[](json& d) { d["Levels"][1]["coins"] = -2147483548; }, "Levels[1].coins is -2147483548, outside 0 to 1000000"},
+        {[](json& d) { d["Levels"][2]["xp"] = -10; }, "Levels[2].xp is -10, outside 0 to 1000000"},
+        {[](json& d) { d["Levels"][0]["id"] = 5000; }, "Levels[0].id is 5000, outside 0 to 1000"},
     };
     for (const auto& [change, message] : cases) {
         SCOPED_TRACE(message);
