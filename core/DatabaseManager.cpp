@@ -164,7 +164,7 @@ void DatabaseManager::ReadCatalogue() {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(_result);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for any type
         fault(std::string("not valid JSON: ") + e.what());
     }
     if (!parsed.is_object()) fault("the catalogue is not a JSON object");

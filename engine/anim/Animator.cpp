@@ -55,6 +55,11 @@ bool Animator::SetController(const std::string& resourceName) {
     return controller_ != nullptr;
 }
 
+void Animator::SetSpeed(float s) {
+    if (!std::isfinite(s)) return WarnOnce("speed", "speed " + FloatToText(s) + " refused");
+    speed_ = s;
+}
+
 void Animator::WarnOnce(const std::string& key, const std::string& text) {
     if (warned_.insert(key).second) Log::Warning("animator " + gameObject().name() + ": " + text);
 }
@@ -187,9 +192,20 @@ bool Animator::FireEvents(double from, double to, std::uint64_t generation) {
             if (e.time > a && e.time <= b && !Fire(e, generation)) return false;
         return true;
     }
-    for (double loop = std::floor(a / length); loop <= std::floor(b / length); ++loop) {
+    // A frame that spans a whole lap or more (a long pause, a huge time) fires each event once,
+    // in time order: the work of a frame stays bounded by the state's events.
+    if (!(b - a < length)) {
+        for (const auto& e : s.events)
+            if (!Fire(e, generation)) return false;
+        return true;
+    }
+    // Less than a lap touches at most two laps.
+    const double firstLap = std::floor(a / length);
+    for (int lap = 0; lap < 2; ++lap) {
+        const double start = (firstLap + lap) * length;
+        if (start > b) break;
         for (const auto& e : s.events) {
-            const double at = loop * length + e.time;
+            const double at = start + e.time;
             if (at > a && at <= b && !Fire(e, generation)) return false;
         }
     }

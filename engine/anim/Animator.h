@@ -42,6 +42,7 @@ namespace engine {
 //   "animator <object>: unknown parameter \"<name>\""
 //   "animator <object>: parameter \"<name>\" is <type>, not <type>"
 //   "animator <object>: no receiver for animation event <function>"
+//   "animator <object>: speed <value> refused"
 class Animator : public Behaviour {
 public:
     using StateHook = std::function<void(const std::string& stateName)>;
@@ -85,7 +86,8 @@ public:
     float normalizedTime() const;
 
     float speed() const { return speed_; }
-    void SetSpeed(float s) { speed_ = s; }
+    // A speed that is not a finite number is refused (logged once) and the old one kept.
+    void SetSpeed(float s);
 
     // Callbacks from code when a state is entered and left, in the order registered.
     HookId OnStateEnter(StateHook hook);

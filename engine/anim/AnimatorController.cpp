@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -106,6 +108,25 @@ bool ModeFits(AnimatorController::ParameterType type, AnimatorController::Condit
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// What a state machine can hold. A clip longer than an hour, one shorter than a millisecond
+// (other than the instant 0), a speed above a hundred, or a number an int or a float cannot
+// hold, is refused with the controller: none of them is an animation, and some would make a
+// frame's work unbounded.
+constexpr double kLongestClip = 3600;
+constexpr double kShortestClip = 0.001;
+constexpr double kFastest = 100;
+constexpr double kLatestExit = 1e6;
+
+bool FitsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (!v.is_number_integer()) return false;
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+bool FitsFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 } // namespace
 
 const char* AnimatorController::TypeName(ParameterType type) {
@@ -182,7 +203,7 @@ std::string AnimatorController::ParseParameters(const nlohmann::json& json) {
         if (FindParameter(param.name) >= 0) return "parameter " + Quoted(param.name) + " appears twice";
         if (const auto d = p.find("default"); d != p.end()) {
             const bool isBoolish = param.type == ParameterType::Bool || param.type == ParameterType::Trigger;
-            if (isBoolish ? !d->is_boolean() : (param.type == ParameterType::Int ? !d->is_number_integer() : !d->is_number()))
+            if (isBoolish ? !d->is_boolean() : (param.type == ParameterType::Int ? !FitsInt(*d) : !FitsFloat(*d)))
                 return "parameter " + Quoted(param.name) + ": default does not fit its type";
             param.defaultValue = isBoolish ? (d->get<bool>() ? 1.0 : 0.0) : d->get<double>();
         }
@@ -207,6 +228,9 @@ std::string AnimatorController::ParseStates(const nlohmann::json& json) {
             !ReadBool(s, "loop", state.loop, error))
             return where + error;
         if (length < 0 || speed < 0) return where + "length and speed must not be negative";
+        if (length > kLongestClip || (length > 0 && length < kShortestClip))
+            return where + "\"length\" must be 0 or from 0.001 to 3600 seconds";
+        if (speed > kFastest) return where + "\"speed\" must be at most 100";
         state.length = static_cast<float>(length);
         state.speed = static_cast<float>(speed);
         const nlohmann::json* events = nullptr;
@@ -221,12 +245,12 @@ std::string AnimatorController::ParseStates(const nlohmann::json& json) {
             event.time = static_cast<float>(time);
             int arguments = 0;
             if (const auto a = e.find("int"); a != e.end()) {
-                if (!a->is_number_integer()) return where + "event " + event.function + ": \"int\" must be a whole number";
+                if (!FitsInt(*a)) return where + "event " + event.function + ": \"int\" must be a whole number";
                 event.argument = a->get<int>();
                 ++arguments;
             }
             if (const auto a = e.find("float"); a != e.end()) {
-                if (!a->is_number()) return where + "event " + event.function + ": \"float\" must be a number";
+                if (!FitsFloat(*a)) return where + "event " + event.function + ": \"float\" must be a number";
                 event.argument = a->get<float>();
                 ++arguments;
             }
@@ -263,7 +287,7 @@ std::string AnimatorController::ParseTransitions(const nlohmann::json& json) {
         if (!ReadBool(t, "hasExitTime", transition.hasExitTime, error) || !ReadNumber(t, "exitTime", exitTime, error) ||
             !ReadBool(t, "canTransitionToSelf", transition.canTransitionToSelf, error))
             return where + error;
-        if (exitTime < 0) return where + "\"exitTime\" must not be negative";
+        if (exitTime < 0 || exitTime > kLatestExit) return where + "\"exitTime\" must be from 0 to 1000000";
         transition.exitTime = static_cast<float>(exitTime);
         const nlohmann::json* conditions = nullptr;
         if (!ReadArray(t, "conditions", conditions, error)) return where + error;
@@ -285,7 +309,7 @@ std::string AnimatorController::ParseTransitions(const nlohmann::json& json) {
                 return where + "mode " + Quoted(mode) + " does not fit the " + TypeName(type) + " " + Quoted(parameter);
             if (type == ParameterType::Int || type == ParameterType::Float) {
                 const auto v = c.find("value");
-                if (v == c.end() || (type == ParameterType::Int ? !v->is_number_integer() : !v->is_number()))
+                if (v == c.end() || (type == ParameterType::Int ? !FitsInt(*v) : !FitsFloat(*v)))
                     return where + "condition on " + Quoted(parameter) + (type == ParameterType::Int ? " needs an int" : " needs a float") +
                            " \"value\"";
                 condition.value = v->get<double>();

@@ -24,9 +24,10 @@ namespace engine {
 //     "defaultState": "Idle",                          optional, else the first state
 //     "states": [                                      at least one
 //       { "name": "Idle",
-//         "length": 1.5,                               clip length in seconds, >= 0; default 1
+//         "length": 1.5,                               clip length in seconds: 0, or
+//                                                      0.001 to 3600; default 1
 //         "loop": true,                                default false
-//         "speed": 1,                                  >= 0; default 1
+//         "speed": 1,                                  0 to 100; default 1
 //         "events": [                                  optional
 //           { "time": 0.5, "function": "PlayAnim_1" },         seconds, 0 .. length
 //           { "time": 1.0, "function": "Count", "int": 2 }     at most one of
@@ -39,7 +40,7 @@ namespace engine {
 //           { "parameter": "Kruzi", "mode": "Equals", "value": 1 }
 //         ],
 //         "hasExitTime": false,                        default false
-//         "exitTime": 1,                               normalised time; default 1
+//         "exitTime": 1,                               normalised time, 0 to 1e6; default 1
 //         "canTransitionToSelf": false }               "Any" only; default false
 //     ]
 //   }
@@ -47,7 +48,7 @@ namespace engine {
 // Condition modes by parameter type: int Equals, NotEquals, Greater, Less; float Greater,
 // Less; bool True, False (default True); trigger Set (the default; a taken transition
 // consumes the triggers it tested). A transition needs conditions, an exit time, or both.
-// No state may be called "Any".
+// No state may be called "Any". Int values must fit a 32-bit int, float values a float.
 //
 // Log lines (the file itself may also be reported by Resources):
 //   "animator controller not loaded: <name>"            missing file or text that is not JSON

@@ -104,7 +104,7 @@ std::optional<nlohmann::json> Resources::ReadJson(std::string_view relPath) {
     // The parser reports what is wrong only through its exception; it goes no further than here.
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for any type
         Log::Error("resource malformed: " + std::string(relPath) + ": " + e.what());
         return std::nullopt;
     }

@@ -275,6 +275,7 @@ const Fault kFaults[] = {
     {"no file", nullptr, std::nullopt, "no catalogue at "},
     {"not JSON", nullptr, "{\"food\": {", "not valid JSON"},
     {"empty text", nullptr, "", "not valid JSON"},
+    {"number beyond any type", nullptr, "{\"food\": 1e400}", "not valid JSON"},
     {"not an object", nullptr, "[1, 2]", "the catalogue is not a JSON object"},
     {"no sacks", [](json& d) { d.erase("dzak"); }, {}, "missing section \"dzak\""},
     {"no wardrobe", [](json& d) { d.erase("wardrobe"); }, {}, "missing section \"wardrobe\""},

@@ -87,6 +87,27 @@ TEST_F(ControllerTest, MissingOrMalformedFileIsLoggedAndGivesNone) {
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": condition on \"n\" needs an int \"value\""},
         {"transition that would always fire", machine("", R"({ "from": "Idle", "to": "Next" })"),
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": needs conditions or an exit time"},
+        // Numbers no animation has, some of which would hang a frame.
+        {"length past a float", R"({ "states": [ { "name": "A", "length": 1e300 } ] })",
+         "animator controller malformed: Bad: state \"A\": \"length\" must be 0 or from 0.001 to 3600 seconds"},
+        {"length beyond any number", R"({ "states": [ { "name": "A", "length": 1e400 } ] })",
+         "animator controller not loaded: Bad"},
+        {"looping length of a nanosecond", R"({ "states": [ { "name": "A", "length": 1e-9, "loop": true } ] })",
+         "animator controller malformed: Bad: state \"A\": \"length\" must be 0 or from 0.001 to 3600 seconds"},
+        {"absurd speed", R"({ "states": [ { "name": "A", "speed": 1e300 } ] })",
+         "animator controller malformed: Bad: state \"A\": \"speed\" must be at most 100"},
+        {"int default past 32 bits", machine(R"({ "name": "p", "type": "int", "default": 100000000000 })", ""),
+         "animator controller malformed: Bad: parameter \"p\": default does not fit its type"},
+        {"float default past a float", machine(R"({ "name": "p", "type": "float", "default": 1e300 })", ""),
+         "animator controller malformed: Bad: parameter \"p\": default does not fit its type"},
+        {"event int past 32 bits", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "function": "F", "int": 3000000000 } ] } ] })",
+         "animator controller malformed: Bad: state \"A\": event F: \"int\" must be a whole number"},
+        {"absurd exit time", machine("", R"({ "from": "Idle", "to": "Next", "hasExitTime": true, "exitTime": 1e300 })"),
+         "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": \"exitTime\" must be from 0 to 1000000"},
+        {"condition value past 32 bits", machine(R"({ "name": "n", "type": "int" })",
+                                                 R"({ "from": "Idle", "to": "Next", "conditions": [ { "parameter": "n", "mode": "Equals", "value": 1e12 } ] })"),
+         "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": condition on \"n\" needs an int \"value\""},
+        {"nested deep", std::string(100000, '[') + std::string(100000, ']'), "animator controller malformed: Bad: not an object"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.label);

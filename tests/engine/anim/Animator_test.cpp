@@ -1,3 +1,4 @@
+#include <limits>
 #include "AnimFixture.h"
 
 #include "engine/core/Log.h"
@@ -238,6 +239,24 @@ TEST_F(AnimatorTest, InstantiatedCopyPlaysTheSameMachineFromItsDefaults) {
     EXPECT_TRUE(original.IsInState("Other"));
     Frames(29);
     EXPECT_THAT(events(), ElementsAre("Step @32"));  // the original's event only; no hook copied
+}
+
+// However long a frame (a long pause, an absurd speed set by code), a looping state fires
+// each of its events once in it: a frame's work does not grow with the time that passed.
+TEST_F(AnimatorTest, ALoopingStatesFrameFiresEachEventOnceWhateverTheElapsedTime) {
+    WriteController("Spin", R"({ "states": [ { "name": "Spin", "length": 0.001, "loop": true, "speed": 100,
+        "events": [ { "time": 0.0005, "function": "Step" }, { "time": 0.001, "function": "Count", "int": 1 } ] } ] })");
+    Animator& animator = MakePet("Spin");
+    Frame();
+    testkit::EventLog::Clear();
+    engine::Engine::Get().Step(1000.0);  // a frame of 1000 s: a hundred million laps
+    EXPECT_THAT(events(), ElementsAre("Step @2", "Count 1 @2"));
+    animator.SetSpeed(1e30f);
+    Frame();
+    EXPECT_THAT(events(), ElementsAre("Step @2", "Count 1 @2", "Step @3", "Count 1 @3"));
+    animator.SetSpeed(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(animator.speed(), 1e30f);
+    EXPECT_TRUE(engine::Log::Contains("animator Pet: speed Infinity refused"));
 }
 
 } // namespace
