@@ -16,9 +16,13 @@ void InventoryManagerDzak::Startup() {
 
 void InventoryManagerDzak::OnDisable() { Load(); }
 
-void InventoryManagerDzak::Load() { table_.Read(PlayerPrefs::GetString(PrefKeys::kItems1, "")); }
+void InventoryManagerDzak::Load() { table_.Read(PlayerPrefs::GetString(PrefKeys::kItems1, ""), PrefKeys::kItems1); }
 
 void InventoryManagerDzak::Save() {
+    if (status_ != ManagerStatus::Started) {
+        engine::Log::Warning("InventoryManagerDzak.Save ignored: the seed-sack inventory did not start");
+        return;
+    }
     PlayerPrefs::SetString(PrefKeys::kItems1, table_.Write());
     PlayerPrefs::Save();
 }
@@ -40,6 +44,11 @@ void InventoryManagerDzak::DestroyHrana() {
 
 const engine::MethodTable& InventoryManagerDzak::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable::Of<InventoryManagerDzak>().Add("DestroyHrana", &InventoryManagerDzak::DestroyHrana);
+        engine::MethodTable::Of<InventoryManagerDzak>()
+            .Add("Load", &InventoryManagerDzak::Load)
+            .Add("Save", &InventoryManagerDzak::Save)
+            .Add("AddItem", &InventoryManagerDzak::AddItem)
+            .Add("DeleteItems", &InventoryManagerDzak::DeleteItems)
+            .Add("DestroyHrana", &InventoryManagerDzak::DestroyHrana);
     return table;
 }

@@ -14,7 +14,8 @@ public:
 
     // Reads "_items1"; an absent or empty string leaves the table as it is.
     void Load();
-    // Writes the table to "_items1" and flushes the preferences.
+    // Writes the table to "_items1" and flushes the preferences; a manager that did not
+    // start (and so never read the saved sacks) writes nothing.
     void Save();
     void AddItem(const std::string& name);
     void DeleteItems();

@@ -55,8 +55,8 @@ private:
 
     void KeyLine(std::string_view line, int number) {
         EndEntry();
-        lastKey_.reset();
-        continued_.reset();
+        lastText_ = nullptr;
+        continuing_ = false;
         discarding_ = false;
         auto key = Between(line, kKeyPrefix.size());
         if (!key || key->empty()) {
@@ -91,13 +91,16 @@ private:
             return;
         }
         if (discarding_) return;  // the rest of an entry that was skipped
-        if (!lastKey_) {
+        if (!lastText_) {
             Problem(number, kOutside);
             return;
         }
-        if (line.empty() && !continued_) return;  // the blank line between entries
-        continued_ = continued_ ? *continued_ + "\n" + std::string(line) : std::string(line);
-        table_[*lastKey_] = *continued_;
+        if (line.empty() && !continuing_) return;  // the blank line between entries
+        // Appended in place: a long run of lines costs their length, not its square.
+        if (continuing_) lastText_->push_back('\n');
+        else lastText_->clear();
+        lastText_->append(line);
+        continuing_ = true;
     }
 
     // Stores the entry being read, if it is whole.
@@ -118,9 +121,9 @@ private:
             return;
         }
         firstLine_.emplace(key, pendingLine_);
-        table_.emplace(key, std::move(text));
-        lastKey_ = std::move(key);
-        continued_.reset();
+        // The table's values stay where they are as it grows, so the entry can be kept by address.
+        lastText_ = &table_.emplace(std::move(key), std::move(text)).first->second;
+        continuing_ = false;
     }
 
     std::string_view source_;
@@ -129,8 +132,8 @@ private:
     std::optional<std::string> pendingKey_;
     int pendingLine_ = 0;
     std::optional<std::string> pendingText_;
-    std::optional<std::string> lastKey_;    // the entry that plain lines rewrite
-    std::optional<std::string> continued_;  // the text those plain lines have built so far
+    std::string* lastText_ = nullptr;  // the text of the entry that plain lines rewrite
+    bool continuing_ = false;          // plain lines have begun to replace it
     bool discarding_ = false;               // lines of a skipped entry are dropped quietly
 };
 

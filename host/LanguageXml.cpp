@@ -73,8 +73,9 @@ private:
         return true;
     }
 
-    void AddText(const std::string& text) {
-        for (std::size_t index : open_) doc_.elements_[index].inner += text;
+    // Kept once for all the open elements: each finds it among its pieces later.
+    void AddText(std::string text) {
+        if (!text.empty()) doc_.pieces_.push_back(std::move(text));
     }
 
     bool Markup() {
@@ -126,14 +127,14 @@ private:
             if (at_ >= s_.size()) return Fail(kUnclosedMarkup);
             if (s_.substr(at_).starts_with("/>")) {
                 at_ += 2;
-                doc_.elements_.push_back({std::move(name), {}});
+                doc_.elements_.push_back({std::move(name), doc_.pieces_.size(), doc_.pieces_.size()});
                 sawRoot_ = true;
                 return true;
             }
             if (s_[at_] == '>') {
                 ++at_;
                 open_.push_back(doc_.elements_.size());
-                doc_.elements_.push_back({std::move(name), {}});
+                doc_.elements_.push_back({std::move(name), doc_.pieces_.size(), doc_.pieces_.size()});
                 sawRoot_ = true;
                 return true;
             }
@@ -169,14 +170,18 @@ private:
         if (name != expected) return Fail(kBadEndTag + expected);
         at_ = s_.find('>', start);
         ++at_;
+        doc_.elements_[open_.back()].endPiece = doc_.pieces_.size();
         open_.pop_back();
         return true;
     }
 
     // Reads "&...;" at the cursor into `out` and moves past it.
     bool Entity(std::string& out) {
-        const std::size_t end = s_.find(';', at_);
-        if (end == std::string_view::npos || end - at_ > 12) return Fail(kBadEntity);
+        // The longest entity is a dozen characters: look no further for its end.
+        constexpr std::size_t kLongest = 12;
+        const std::size_t found = s_.substr(at_, kLongest + 1).find(';');
+        if (found == std::string_view::npos) return Fail(kBadEntity);
+        const std::size_t end = at_ + found;
         std::string_view name = s_.substr(at_ + 1, end - at_ - 1);
         if (name == "lt") out += '<';
         else if (name == "gt") out += '>';
@@ -220,7 +225,7 @@ private:
                 if (!IsSpace(c)) return Fail(sawRoot_ ? kTwoRoots : kTextOutside);
             return true;
         }
-        AddText(text);
+        AddText(std::move(text));
         return true;
     }
 
@@ -240,7 +245,11 @@ std::optional<LanguageXml> LanguageXml::Parse(std::string_view text, std::string
 }
 
 std::optional<std::string> LanguageXml::FirstInnerText(std::string_view tag) const {
-    for (const Element& e : elements_)
-        if (e.name == tag) return e.inner;
+    for (const Element& e : elements_) {
+        if (e.name != tag) continue;
+        std::string inner;
+        for (std::size_t i = e.firstPiece; i < e.endPiece; ++i) inner += pieces_[i];
+        return inner;
+    }
     return std::nullopt;
 }

@@ -19,10 +19,13 @@ public:
     std::optional<std::string> FirstInnerText(std::string_view tag) const;
 
 private:
+    // An element's inner text is the run of text pieces between its start and end tags.
     struct Element {
         std::string name;
-        std::string inner;
+        std::size_t firstPiece = 0;
+        std::size_t endPiece = 0;
     };
     class Reader;  // the parser, in the source file
     std::vector<Element> elements_;  // in the order their start tags appear
+    std::vector<std::string> pieces_;  // the texts inside the root, in document order
 };

@@ -1,6 +1,7 @@
 #include "kitchen/InventoryManager.h"
 
 #include "core/PrefKeys.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -12,7 +13,7 @@ void InventoryManager::Startup() {
     status_ = ManagerStatus::Started;
 }
 
-void InventoryManager::Load() { _items.Read(PlayerPrefs::GetString(PrefKeys::kItems, "")); }
+void InventoryManager::Load() { _items.Read(PlayerPrefs::GetString(PrefKeys::kItems, ""), PrefKeys::kItems); }
 
 void InventoryManager::AddItem(const std::string& name) { _items.Add(name); }
 
@@ -21,6 +22,20 @@ bool InventoryManager::RemoveItem(const std::string& name) { return _items.Remov
 void InventoryManager::DeleteItems() { _items.EraseEmpty(); }
 
 void InventoryManager::Save() {
+    if (status_ != ManagerStatus::Started) {
+        engine::Log::Warning("InventoryManager.Save ignored: the food inventory did not start");
+        return;
+    }
     PlayerPrefs::SetString(PrefKeys::kItems, _items.Write());
     PlayerPrefs::Save();
+}
+
+const engine::MethodTable& InventoryManager::Methods() const {
+    static const engine::MethodTable table = engine::MethodTable::Of<InventoryManager>()
+                                                 .Add("Load", &InventoryManager::Load)
+                                                 .Add("AddItem", &InventoryManager::AddItem)
+                                                 .Add("RemoveItem", &InventoryManager::RemoveItem)
+                                                 .Add("DeleteItems", &InventoryManager::DeleteItems)
+                                                 .Add("Save", &InventoryManager::Save);
+    return table;
 }

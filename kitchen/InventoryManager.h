@@ -18,7 +18,10 @@ public:
     // One unit less; false when the food is not held.
     bool RemoveItem(const std::string& name);
     void DeleteItems();
+    // Writes "_items" and flushes; a manager that did not start (and so never read the
+    // saved inventory) writes nothing.
     void Save();
+    const engine::MethodTable& Methods() const override;
 
     ItemTable& items() { return _items; }
     int _moveIndex = 0;

@@ -1,10 +1,33 @@
 #include "kitchen/ItemTable.h"
 
-#include <algorithm>
 #include <charconv>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace {
+constexpr char kSeparator = '*';
+constexpr const char* kLogSkipped = "inventory entry skipped: ";
+constexpr const char* kLogTakenAsOne = "inventory count taken as 1: ";
+
+void LogEntry(const char* what, std::string_view key, std::string_view id, std::string_view count) {
+    std::string line = what;
+    line.append(key).append(": ").append(id).append(1, kSeparator).append(count);
+    engine::Log::Warning(line);
+}
+
+// A count as saved: a whole number from 0 to the largest int, digits only.
+std::optional<int> SavedCount(std::string_view text) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text.front() == '-') return std::nullopt;
+    return n;
+}
+} // namespace
 
 std::vector<std::string> ItemTable::Keys() const {
     std::vector<std::string> out;
+    out.reserve(index_.size());
     for (const auto& p : places_)
         if (p) out.push_back(p->id);
     return out;
@@ -12,63 +35,52 @@ std::vector<std::string> ItemTable::Keys() const {
 
 std::vector<ItemTable::Entry> ItemTable::Entries() const {
     std::vector<Entry> out;
+    out.reserve(index_.size());
     for (const auto& p : places_)
         if (p) out.push_back(*p);
     return out;
 }
 
-std::size_t ItemTable::size() const {
-    return static_cast<std::size_t>(std::count_if(places_.begin(), places_.end(), [](const auto& p) { return p.has_value(); }));
-}
-
-bool ItemTable::Contains(const std::string& id) const {
-    return std::any_of(places_.begin(), places_.end(), [&](const auto& p) { return p && p->id == id; });
-}
-
 int ItemTable::Count(const std::string& id) const {
-    for (const auto& p : places_)
-        if (p && p->id == id) return p->count;
-    return 0;
+    const auto it = index_.find(id);
+    return it == index_.end() ? 0 : places_[it->second]->count;
 }
 
 void ItemTable::Set(const std::string& id, int count) {
-    for (auto& p : places_)
-        if (p && p->id == id) {
-            p->count = count;
-            return;
-        }
+    if (const auto it = index_.find(id); it != index_.end()) {
+        places_[it->second]->count = count;
+        return;
+    }
+    std::size_t at = places_.size();
     if (!freed_.empty()) {
-        const std::size_t at = freed_.back();
+        at = freed_.back();
         freed_.pop_back();
         places_[at] = Entry{id, count};
     } else {
         places_.push_back(Entry{id, count});
     }
+    index_.emplace(id, at);
 }
 
 void ItemTable::Add(const std::string& id) {
-    if (Contains(id))
-        Set(id, Count(id) + 1);
-    else
-        Set(id, 1);
+    const int count = Count(id);
+    Set(id, count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 bool ItemTable::Remove(const std::string& id) {
-    for (auto& p : places_)
-        if (p && p->id == id) {
-            if (p->count > 0) --p->count;
-            return true;
-        }
-    return false;
+    const auto it = index_.find(id);
+    if (it == index_.end()) return false;
+    Entry& e = *places_[it->second];
+    if (e.count > 0) --e.count;
+    return true;
 }
 
 void ItemTable::Erase(const std::string& id) {
-    for (std::size_t i = 0; i < places_.size(); ++i)
-        if (places_[i] && places_[i]->id == id) {
-            places_[i].reset();
-            freed_.push_back(i);
-            return;
-        }
+    const auto it = index_.find(id);
+    if (it == index_.end()) return;
+    places_[it->second].reset();
+    freed_.push_back(it->second);
+    index_.erase(it);
 }
 
 void ItemTable::EraseEmpty() {
@@ -78,31 +90,45 @@ void ItemTable::EraseEmpty() {
 
 void ItemTable::Clear() {
     places_.clear();
+    index_.clear();
     freed_.clear();
 }
 
 std::string ItemTable::Write() const {
     std::string out;
-    for (const Entry& e : Entries()) out += e.id + "*" + std::to_string(e.count) + "*";
+    for (const auto& p : places_) {
+        if (!p) continue;
+        out += p->id;
+        out += kSeparator;
+        out += std::to_string(p->count);
+        out += kSeparator;
+    }
     return out;
 }
 
-void ItemTable::Read(const std::string& text) {
+void ItemTable::Read(std::string_view text, std::string_view key) {
     if (text.empty()) return;
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t star = text.find('*', start);
-        pieces.push_back(text.substr(start, star == std::string::npos ? std::string::npos : star - start));
-        if (star == std::string::npos) break;
-        start = star + 1;
-    }
     Clear();
-    for (std::size_t k = 0; k + 1 < pieces.size(); k += 2) {
-        const std::string& count = pieces[k + 1];
-        int n = 0;
-        auto [p, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
-        if (ec != std::errc() || p != count.data() + count.size()) n = 0;
-        Set(pieces[k], n == 0 ? 1 : n);
+    // Pieces between the separators (empty ones kept), taken two at a time: identifier,
+    // count. A last piece without its pair (the empty piece after the last separator, or an
+    // identifier with no count) is dropped.
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t idEnd = text.find(kSeparator, at);
+        if (idEnd == std::string_view::npos) break;
+        const std::size_t countEnd = text.find(kSeparator, idEnd + 1);
+        const std::string_view id = text.substr(at, idEnd - at);
+        const std::string_view count = text.substr(idEnd + 1, countEnd == std::string_view::npos
+                                                                  ? std::string_view::npos
+                                                                  : countEnd - idEnd - 1);
+        if (id.empty()) {
+            LogEntry(kLogSkipped, key, id, count);
+        } else {
+            std::optional<int> n = SavedCount(count);
+            if (!n) LogEntry(kLogTakenAsOne, key, id, count);
+            Set(std::string(id), n && *n != 0 ? *n : 1);
+        }
+        if (countEnd == std::string_view::npos) break;
+        at = countEnd + 1;
     }
 }

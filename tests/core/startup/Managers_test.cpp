@@ -71,6 +71,20 @@ TEST_F(Startup, ByNameMessagesToTheManagersObject) {
     ClickOnNjiva::KojInventar = 0;  // the sack at position 0 is planted
     EXPECT_EQ(gm->SendMessage("DestroyHrana"), 1);
     EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::kItems1), "dzak-fruits-1-Apple*1*");
+
+    // The operations the managers offer other classes are there by name too; the two
+    // inventories share some names, and a message reaches both.
+    struct Offered {
+        const char* name;
+        int receivers;
+    };
+    for (const Offered& o : {Offered{"SavePrefs", 1}, Offered{"BuyWatchVideo", 1}, Offered{"SakrijPanele", 1},
+                             Offered{"ClickFunc", 1}, Offered{"CamToKitchen", 1}, Offered{"AddCoins", 2},
+                             Offered{"DeleteItems", 2}})
+        EXPECT_EQ(gm->SendMessage(o.name), o.receivers) << o.name;
+    const int flushes = PlayerPrefs::flushCount();
+    gm->SendMessage("SavePrefs");
+    EXPECT_EQ(PlayerPrefs::flushCount(), flushes + 1);
 }
 
 } // namespace

@@ -82,4 +82,46 @@ TEST(LanguageFile, EachArrangementOfLinesStoresAndLogsWhatItShould) {
     engine::Log::Clear();
 }
 
+// Files cut short, written over or filled with junk: each loads what it can, logs what it
+// refuses, and nothing takes long or breaks.
+TEST(LanguageFile, MutatedFilesLoadWhatTheyCanAndLogWhatTheyRefuse) {
+    const std::string valid = "msgid \"A\"\nmsgstr \"x\"\n\nmsgid \"HELP\"\nmsgstr \"\"\n\nTap.\nFeed.\n\nmsgid \"B\"\nmsgstr \"y\"\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cut inside a msgid", "msgid \"A", "a msgid line needs a key between quotes"},
+        {"cut inside a msgstr", "msgid \"A\"\nmsgstr \"x", "a msgstr line needs its text between quotes"},
+        {"cut after a msgid", "msgid \"A\"\n", "\"A\" has no msgstr line"},
+        {"junk before the first entry", "\x01\x02\xff\xfe\n" + valid, "text before the first msgid"},
+        {"carriage returns alone", "\r\r\r" + valid, "line 1: text before the first msgid"},
+        {"a NUL in place of a quote", std::string("msgid \"A\0\nmsgstr \"x\"\n", 20), "a msgid line needs a key"},
+        {"a key of a million characters without its quote", "msgid \"" + std::string(1'000'000, 'k'),
+         "a msgid line needs a key between quotes"},
+        {"a thousand entries of one key", [] {
+             std::string f;
+             for (int i = 0; i < 1000; ++i) f += "msgid \"A\"\nmsgstr \"x\"\n\n";
+             return f;
+         }(),
+         "\"A\" is already defined on line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Log::Clear();
+        LanguageFile::Parse(c.file, "f");
+        EXPECT_TRUE(engine::Log::Contains(c.logged)) << ::testing::PrintToString(engine::Log::Lines());
+    }
+    // A long continued text and a long run of blank lines after it belong to the entry.
+    engine::Log::Clear();
+    const std::string longLine(1'000'000, 'w');
+    const auto table = LanguageFile::Parse("msgid \"A\"\nmsgstr \"\"\n\n" + longLine + std::string(200'000, '\n'), "f");
+    EXPECT_EQ(table.at("A").size(), longLine.size() + 200'000 - 1);
+    EXPECT_TRUE(engine::Log::Lines().empty());
+    // Every cut of a good file reads without trouble.
+    for (std::size_t cut = 0; cut <= valid.size(); ++cut) LanguageFile::Parse(valid.substr(0, cut), "f");
+    engine::Log::Clear();
+}
+
 } // namespace

@@ -191,4 +191,44 @@ TEST(LanguageXml, RefusesDocumentsThatAreNotWellFormed) {
     }
 }
 
+// Documents cut short or tampered with: every one is refused with the place of its fault,
+// none takes long or breaks, and through TextManager1 each refusal is a log line.
+TEST(LanguageXml, MutatedDocumentsAreRefusedWithTheirFault) {
+    const std::string valid = "<?xml version=\"1.0\"?><words lang=\"de\"><word0>eins &amp; zwei</word0>"
+                              "<!-- c --><word32><![CDATA[frei]]></word32><e/></words>";
+    std::vector<std::string> mutated;
+    for (std::size_t cut = 0; cut < valid.size(); ++cut) mutated.push_back(valid.substr(0, cut));
+    for (std::size_t at = 0; at < valid.size(); ++at)
+        if (valid[at] == '<' || valid[at] == '>') mutated.push_back(valid.substr(0, at) + "&" + valid.substr(at + 1));
+    mutated.push_back(std::string(100'000, '<'));
+    mutated.push_back(std::string(200'000, '&'));
+    mutated.push_back("<a>&#x110000;</a>");
+    mutated.push_back("<a>&#99999999999999999999;</a>");
+    mutated.push_back(std::string("<a>\0</b>", 8));
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<n>";
+    mutated.push_back(deep);
+    for (const std::string& xml : mutated) {
+        std::string error;
+        EXPECT_FALSE(LanguageXml::Parse(xml, error).has_value()) << xml.substr(0, 80);
+        EXPECT_NE(error.find(" at offset "), std::string::npos) << xml.substr(0, 80);
+    }
+    // Deep nesting closed as it should reads, each level's text inside all the levels above.
+    for (int i = 0; i < 100'000; ++i) deep += "x</n>";
+    std::string error;
+    const std::optional<LanguageXml> doc = LanguageXml::Parse(deep, error);
+    ASSERT_TRUE(doc.has_value()) << error;
+    EXPECT_EQ(doc->FirstInnerText("n")->size(), 100'000u);
+}
+
+TEST_F(FixedLabels, EachRefusedDocumentIsALogLine) {
+    for (const char* xml : {"<words><word0>", "<words>&bad;</words>", "</words>", ""}) {
+        SCOPED_TRACE(xml);
+        Write("local_xx", xml);
+        engine::Log::Clear();
+        manager->SetLanguage("local_xx");
+        EXPECT_EQ(engine::Log::Count("TextManager1: local_xx is not a well-formed document: "), 1u);
+    }
+}
+
 } // namespace
