@@ -1,6 +1,7 @@
 #include "core/DatabaseManager.h"
 
 #include <cstdint>
+#include <map>
 #include <limits>
 #include <stdexcept>
 
@@ -289,14 +290,18 @@ const ItemList& DatabaseManager::GetItemList(std::string_view section, std::stri
 std::vector<Level> DatabaseManager::GetLevelList() const {
     const nlohmann::json& entries = section(_data, kLevels);
     if (!entries.is_array()) fault(std::string("\"") + kLevels + "\" is not an array");
+    // The wardrobe items by the level that unlocks them, in list order, so that a long level
+    // table is read in one pass.
+    std::map<std::int32_t, std::vector<const Item*>> unlockedAt;
+    for (const auto& item : allItemsList) unlockedAt[item->LevelUnlock].push_back(item.get());
     std::vector<Level> levels;
     levels.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const nlohmann::json& e = entries[i];
         const std::string at = entryPath(kLevels, i);
         Level level(intField(e, kId, at, kLevelRange), intField(e, kXp, at, kXpRange), intField(e, kCoins, at, kRewardRange));
-        for (const auto& item : allItemsList)
-            if (item->LevelUnlock == level.Id) level.AddItem(item->ID, item->Title);
+        if (const auto items = unlockedAt.find(level.Id); items != unlockedAt.end())
+            for (const Item* item : items->second) level.AddItem(item->ID, item->Title);
         levels.push_back(std::move(level));
     }
     return levels;

@@ -166,15 +166,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
 void AnimatorController::ClearCache() { cache().clear(); }
 
 int AnimatorController::FindState(std::string_view name) const {
-    for (std::size_t i = 0; i < states_.size(); ++i)
-        if (states_[i].name == name) return static_cast<int>(i);
-    return -1;
+    const auto it = stateIndex_.find(name);
+    return it == stateIndex_.end() ? -1 : it->second;
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i)
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    return -1;
+    const auto it = parameterIndex_.find(name);
+    return it == parameterIndex_.end() ? -1 : it->second;
 }
 
 std::string AnimatorController::Parse(const nlohmann::json& json) {
@@ -200,7 +198,8 @@ std::string AnimatorController::ParseParameters(const nlohmann::json& json) {
         if (!ReadString(p, "name", param.name, true, error) || !ReadString(p, "type", type, true, error))
             return "parameter: " + error;
         if (!ParseType(type, param.type)) return "parameter " + Quoted(param.name) + ": unknown type " + Quoted(type);
-        if (FindParameter(param.name) >= 0) return "parameter " + Quoted(param.name) + " appears twice";
+        if (!parameterIndex_.emplace(param.name, static_cast<int>(parameters_.size())).second)
+            return "parameter " + Quoted(param.name) + " appears twice";
         if (const auto d = p.find("default"); d != p.end()) {
             const bool isBoolish = param.type == ParameterType::Bool || param.type == ParameterType::Trigger;
             if (isBoolish ? !d->is_boolean() : (param.type == ParameterType::Int ? !FitsInt(*d) : !FitsFloat(*d)))
@@ -223,7 +222,7 @@ std::string AnimatorController::ParseStates(const nlohmann::json& json) {
         if (!ReadString(s, "name", state.name, true, error)) return "state: " + error;
         const std::string where = "state " + Quoted(state.name) + ": ";
         if (state.name == kAnyStateName) return where + "the name is kept for transitions from any state";
-        if (FindState(state.name) >= 0) return where + "appears twice";
+        if (!stateIndex_.emplace(state.name, static_cast<int>(states_.size())).second) return where + "appears twice";
         if (!ReadNumber(s, "length", length, error) || !ReadNumber(s, "speed", speed, error) ||
             !ReadBool(s, "loop", state.loop, error))
             return where + error;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -115,6 +116,10 @@ public:
     static const char* TypeName(ParameterType type);
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     AnimatorController() = default;
     // Fills this controller from `json`; returns an empty text on success, else the reason.
     std::string Parse(const nlohmann::json& json);
@@ -129,6 +134,9 @@ private:
     int defaultState_ = 0;
     std::vector<int> anyTransitions_;
     std::vector<std::vector<int>> stateTransitions_;
+    // Names to indices, so that reading a machine of many states stays linear.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> stateIndex_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> parameterIndex_;
 };
 
 } // namespace engine

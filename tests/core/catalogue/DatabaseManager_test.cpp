@@ -341,6 +341,28 @@ TEST_F(Catalogue, StartupRaisesOnABrokenCatalogueAndLeavesNothingHalfBuilt) {
     }
 }
 
+// A catalogue cut short anywhere, or with its numbers written over, is refused with one
+// log line; nothing breaks.
+TEST_F(Catalogue, MutatedCataloguesAreRefusedWithOneLogLine) {
+    const std::string valid = SmallCatalogue().dump();
+    std::vector<std::string> mutated;
+    for (std::size_t cut = 0; cut < valid.size(); cut += 7) mutated.push_back(valid.substr(0, cut));
+    for (const char* number : {"-1", "1e400", "99999999999999999999", "-0.5", "\"\"", "null", "[[[[[[[[]]]]]]]]", "{}"}) {
+        std::string text = valid;
+        text.replace(text.find("\"price\":10") + 8, 2, number);
+        mutated.push_back(text);
+    }
+    for (const std::string& text : mutated) {
+        SCOPED_TRACE(text.substr(0, 60));
+        WriteText(text);
+        engine::Log::Clear();
+        DatabaseManager& db = NewCatalogue();
+        EXPECT_THROW(db.Startup(), std::runtime_error);
+        EXPECT_EQ(engine::Log::Count("Item catalogue not loaded: "), 1u);
+        EXPECT_TRUE(db.allFoodList.empty());
+    }
+}
+
 TEST_F(Catalogue, ABrokenLevelTableRaisesWhenTheLevelsAreAskedFor) {
     const std::pair<std::function<void(json&)>, const char*> cases[] = {
         {[](json& d) { d.erase("Levels"); }, "missing section \"Levels\""},

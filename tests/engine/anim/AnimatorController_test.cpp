@@ -120,6 +120,25 @@ TEST_F(ControllerTest, MissingOrMalformedFileIsLoggedAndGivesNone) {
     }
 }
 
+// A controller file cut short anywhere is refused with one log line.
+TEST_F(ControllerTest, EveryCutOfAControllerIsRefusedWithOneLogLine) {
+    const std::string valid = R"({ "parameters": [ { "name": "n", "type": "int", "default": 1 } ],
+        "states": [ { "name": "Idle", "length": 1.5, "loop": true, "events": [ { "time": 0.5, "function": "F", "int": 2 } ] },
+                    { "name": "Next" } ],
+        "transitions": [ { "from": "Idle", "to": "Next", "conditions": [ { "parameter": "n", "mode": "Equals", "value": 3 } ] } ] })";
+    for (std::size_t cut = 0; cut < valid.size(); cut += 3) {
+        SCOPED_TRACE(valid.substr(0, cut));
+        engine::Engine::Get().Reset();
+        Log::Clear();
+        WriteController("Cut", valid.substr(0, cut));
+        EXPECT_EQ(AnimatorController::Load("Cut"), nullptr);
+        EXPECT_EQ(Log::Count("animator controller "), 1u);
+    }
+    engine::Engine::Get().Reset();
+    WriteController("Cut", valid);
+    EXPECT_NE(AnimatorController::Load("Cut"), nullptr);
+}
+
 TEST_F(ControllerTest, AnimatorWithoutAControllerIgnoresEverythingAndLogsOnce) {
     engine::GameObject* pet = engine::GameObject::Create("Pet");
     engine::Animator& animator = pet->AddComponent<engine::Animator>();
