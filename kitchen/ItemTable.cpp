@@ -1,7 +1,9 @@
 #include "kitchen/ItemTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -28,38 +30,37 @@ std::optional<int> SavedCount(std::string_view text) {
 std::vector<std::string> ItemTable::Keys() const {
     std::vector<std::string> out;
     out.reserve(index_.size());
-    for (const auto& p : places_)
-        if (p) out.push_back(p->id);
+    for (const auto* p : places_)
+        if (p) out.push_back(p->first);
     return out;
 }
 
 std::vector<ItemTable::Entry> ItemTable::Entries() const {
     std::vector<Entry> out;
     out.reserve(index_.size());
-    for (const auto& p : places_)
-        if (p) out.push_back(*p);
+    for (const auto* p : places_)
+        if (p) out.push_back(Entry{p->first, p->second.count});
     return out;
 }
 
 int ItemTable::Count(const std::string& id) const {
     const auto it = index_.find(id);
-    return it == index_.end() ? 0 : places_[it->second]->count;
+    return it == index_.end() ? 0 : it->second.count;
 }
 
 void ItemTable::Set(const std::string& id, int count) {
-    if (const auto it = index_.find(id); it != index_.end()) {
-        places_[it->second]->count = count;
+    const std::size_t free = freed_.empty() ? places_.size() : freed_.back();
+    const auto [it, added] = index_.try_emplace(id, Held{free, count});
+    if (!added) {
+        it->second.count = count;
         return;
     }
-    std::size_t at = places_.size();
-    if (!freed_.empty()) {
-        at = freed_.back();
-        freed_.pop_back();
-        places_[at] = Entry{id, count};
+    if (free == places_.size()) {
+        places_.push_back(&*it);
     } else {
-        places_.push_back(Entry{id, count});
+        freed_.pop_back();
+        places_[free] = &*it;
     }
-    index_.emplace(id, at);
 }
 
 void ItemTable::Add(const std::string& id) {
@@ -70,16 +71,15 @@ void ItemTable::Add(const std::string& id) {
 bool ItemTable::Remove(const std::string& id) {
     const auto it = index_.find(id);
     if (it == index_.end()) return false;
-    Entry& e = *places_[it->second];
-    if (e.count > 0) --e.count;
+    if (it->second.count > 0) --it->second.count;
     return true;
 }
 
 void ItemTable::Erase(const std::string& id) {
     const auto it = index_.find(id);
     if (it == index_.end()) return;
-    places_[it->second].reset();
-    freed_.push_back(it->second);
+    places_[it->second.place] = nullptr;
+    freed_.push_back(it->second.place);
     index_.erase(it);
 }
 
@@ -96,11 +96,11 @@ void ItemTable::Clear() {
 
 std::string ItemTable::Write() const {
     std::string out;
-    for (const auto& p : places_) {
+    for (const auto* p : places_) {
         if (!p) continue;
-        out += p->id;
+        out += p->first;
         out += kSeparator;
-        out += std::to_string(p->count);
+        out += std::to_string(p->second.count);
         out += kSeparator;
     }
     return out;
@@ -109,6 +109,9 @@ std::string ItemTable::Write() const {
 void ItemTable::Read(std::string_view text, std::string_view key) {
     if (text.empty()) return;
     Clear();
+    const auto entries = static_cast<std::size_t>(std::count(text.begin(), text.end(), kSeparator) / 2);
+    places_.reserve(entries);
+    index_.reserve(entries);
     // Pieces between the separators (empty ones kept), taken two at a time: identifier,
     // count. A last piece without its pair (the empty piece after the last separator, or an
     // identifier with no count) is dropped.

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +43,13 @@ public:
     void Read(std::string_view text, std::string_view key = {});
 
 private:
-    std::vector<std::optional<Entry>> places_;
-    std::unordered_map<std::string, std::size_t> index_;  // identifier to place
+    struct Held {
+        std::size_t place = 0;
+        int count = 0;
+    };
+    using Index = std::unordered_map<std::string, Held>;
+    // Elements of the index stay where they are as it grows, so a place can point at one.
+    std::vector<Index::value_type*> places_;  // none where a place is free
+    Index index_;
     std::vector<std::size_t> freed_;  // most recently freed last
 };
