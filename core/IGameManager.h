@@ -10,3 +10,10 @@ public:
     virtual ManagerStatus status() const = 0;
     virtual void Startup() = 0;
 };
+
+// The manager when it has started, else none: code outside a manager acts on it, or writes
+// its keys, only through a manager that has read its saved state.
+template <class M>
+M* IfStarted(M* manager) {
+    return manager && manager->status() == ManagerStatus::Started ? manager : nullptr;
+}

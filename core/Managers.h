@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/IGameManager.h"
-#include "core/ManagerStatus.h"
 #include "engine/core/Behaviour.h"
 
 class DatabaseManager;
@@ -47,13 +46,6 @@ public:
     static inline ArrangementManager* Arrangement = nullptr;
     static inline WardrobeMenager* Wardrobe = nullptr;
     static inline TimerDzak* DzakTimer = nullptr;
-
-    // The manager when it has started, else none: code outside a manager acts on it, or
-    // writes its keys, only through a manager that has read its saved state.
-    template <class M>
-    static M* Started(M* manager) {
-        return manager && manager->status() == ManagerStatus::Started ? manager : nullptr;
-    }
 
     // Names of the slots whose Startup ran, in the order they ran, since the last creation.
     static const std::vector<std::string>& startedSlots() { return startedSlots_; }

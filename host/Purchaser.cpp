@@ -213,14 +213,14 @@ StoreService::PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreSer
 // which the house reads when it next starts.
 void Purchaser::Credit(const Pack& pack) {
     if (pack.diamonds) {
-        if (DiamantDisplay* diamonds = Managers::Started(Managers::Diamant)) {
+        if (DiamantDisplay* diamonds = IfStarted(Managers::Diamant)) {
             diamonds->AddCoins(pack.amount);
         } else {
             const int saved = PlayerPrefs::GetInt(PrefKeys::kDiamant, kDiamantWhenNew);
             PlayerPrefs::SetInt(PrefKeys::kDiamant, Currency::Add(saved, pack.amount));
         }
     } else {
-        if (CoinManager* coins = Managers::Started(Managers::Coin)) {
+        if (CoinManager* coins = IfStarted(Managers::Coin)) {
             coins->AddCoins(pack.amount);
         } else {
             const int saved = PlayerPrefs::GetInt(PrefKeys::kCoins, kCoinsWhenNew);

@@ -137,7 +137,7 @@ void adsKovo::ShowBanner() {
         HideBanner();
         return;
     }
-    if (const RoomManager* room = Managers::Started(Managers::Room); room && Shown(room->ShopPanel)) {
+    if (const RoomManager* room = IfStarted(Managers::Room); room && Shown(room->ShopPanel)) {
         HideBanner();
         Log::Info(kLogShop);
         return;
@@ -183,7 +183,7 @@ void adsKovo::OnDestroy() {
 
 void adsKovo::Update() {
     if (!PlayerPrefs::HasKey(PrefKeys::kFirstLaunch) || !InHouse()) return;
-    RoomManager* room = Managers::Started(Managers::Room);
+    RoomManager* room = IfStarted(Managers::Room);
     if (!room || !Shown(room->livingRoom) || Shown(room->ShopPanel)) return;
     SetShown(room->NapitakPare, IMA_rewardVideo);
 }
@@ -207,7 +207,7 @@ void adsKovo::FlurryFunkcija(const std::string& str) { HostCall::Call(HostProtoc
 
 void adsKovo::IzAS_statusRewardVideo(const std::string&) {
     IMA_rewardVideo = true;
-    if (RoomManager* room = Managers::Started(Managers::Room); InHouse() && room) SetShown(room->Gift, true);
+    if (RoomManager* room = IfStarted(Managers::Room); InHouse() && room) SetShown(room->Gift, true);
 }
 
 void adsKovo::IzAS_OdgledaoVideo(const std::string& kojivideo) {
@@ -246,14 +246,14 @@ void adsKovo::IzAS_OdgledaoVideo(const std::string& kojivideo) {
 }
 
 void adsKovo::Banerce(const std::string&) {
-    const RoomManager* room = Managers::Started(Managers::Room);
+    const RoomManager* room = IfStarted(Managers::Room);
     if (!InHouse() || !room || !room->Baner) return;
     room->Baner->SetInteger(kBanerParametar, 1);
 }
 
 void adsKovo::BanerceGAsi(const std::string&) {
     if (!InHouse()) return;
-    const RoomManager* room = Managers::Started(Managers::Room);
+    const RoomManager* room = IfStarted(Managers::Room);
     if (!room || !room->Baner) {
         Log::Error(std::string(kLogBanerceGAsi) + kNoBannerFrame);
         return;
@@ -270,7 +270,7 @@ void adsKovo::PayCar() {
 
 void adsKovo::PaySpavanje() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kZaSpavanje);
-    RoomManager* room = Managers::Started(Managers::Room);
+    RoomManager* room = IfStarted(Managers::Room);
     if (!room) return Log::Info(std::string(kLogNoManager) + kZaSpavanje);
     Mute(*room);
     SetShown(room->odgledaoNapitakSpavanje, true);
@@ -280,7 +280,7 @@ void adsKovo::PaySpavanje() {
 
 void adsKovo::PayLevel() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kLevelVideo);
-    LevelManager* level = Managers::Started(Managers::Level);
+    LevelManager* level = IfStarted(Managers::Level);
     if (!level) return Log::Info(std::string(kLogNoManager) + kLevelVideo);
     level->OdgledaoVideo();
     level->ExitFunkcija();
@@ -290,15 +290,15 @@ void adsKovo::PayLevel() {
 
 void adsKovo::PayMaske() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kMaskeOdgledao);
-    ArrangementManager* arrangement = Managers::Started(Managers::Arrangement);
+    ArrangementManager* arrangement = IfStarted(Managers::Arrangement);
     if (!arrangement) return Log::Info(std::string(kLogNoManager) + kMaskeOdgledao);
     arrangement->BuyWatchVideo();
 }
 
 void adsKovo::PayHrana() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kHrana);
-    InventoryManager* inventory = Managers::Started(Managers::Inventory);
-    const DatabaseManager* catalogue = Managers::Started(Managers::Database);
+    InventoryManager* inventory = IfStarted(Managers::Inventory);
+    const DatabaseManager* catalogue = IfStarted(Managers::Database);
     if (!inventory || !catalogue) return Log::Info(std::string(kLogNoManager) + kHrana);
     const std::string& food = BuyFood::GledajVideo;
     if (food.empty() || !InCatalogue(*catalogue, food)) return Log::Info(kLogUnknownFood + food);
@@ -307,7 +307,7 @@ void adsKovo::PayHrana() {
 
 void adsKovo::PayUbrzaj() {
     if (!InHouse()) return Log::Info(std::string(kLogOutsideHouse) + kHranaUbrzaj);
-    TimerDzak* timer = Managers::Started(Managers::DzakTimer);
+    TimerDzak* timer = IfStarted(Managers::DzakTimer);
     if (!timer) return Log::Info(std::string(kLogNoManager) + kHranaUbrzaj);
     if (!timer->Ubrzaj(GasiPanelTime::VremeReklama))
         return Log::Info(kLogNoPlot + std::to_string(GasiPanelTime::VremeReklama));
@@ -319,8 +319,8 @@ void adsKovo::PayHouse(const std::string& position) {
     if (!InHouse()) return Log::Info(kLogOutsideHouse + position);
     // The balance written is the coin manager's: one that has not read the saved coins
     // would write its empty value over them.
-    RoomManager* room = Managers::Started(Managers::Room);
-    const CoinManager* coin = Managers::Started(Managers::Coin);
+    RoomManager* room = IfStarted(Managers::Room);
+    const CoinManager* coin = IfStarted(Managers::Coin);
     if (!room || !coin) return Log::Info(kLogNoManager + position);
     SetShown(room->Gift, false);
     ParkPet(*room);
