@@ -262,9 +262,19 @@ std::string AnimatorController::ParseStates(const nlohmann::json& json) {
             state.events.push_back(std::move(event));
         }
         std::stable_sort(state.events.begin(), state.events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+        const nlohmann::json* behaviours = nullptr;
+        if (!ReadArray(s, "behaviours", behaviours, error)) return where + error;
+        for (const auto& b : *behaviours) {
+            if (!b.is_string() || b.get<std::string>().empty()) return where + "a behaviour must be a name";
+            state.behaviours.push_back(b.get<std::string>());
+        }
         states_.push_back(std::move(state));
     }
     return {};
+}
+
+bool AnimatorController::State::Carries(std::string_view behaviour) const {
+    return std::find(behaviours.begin(), behaviours.end(), behaviour) != behaviours.end();
 }
 
 std::string AnimatorController::ParseTransitions(const nlohmann::json& json) {

@@ -6,12 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/MaterialLibrary.h"
+#include "engine/gfx/RenderSettings.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/TextureLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/io/WebRequest.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/HostAnswers.h"
@@ -43,6 +46,8 @@ void InstallEngineSystems(Engine& engine) {
     TextureLibrary::Clear();
     SpriteLibrary::Clear();
     MaterialLibrary::Clear();
+    Shader::Reset();
+    RenderSettings::Reset();
     Tween::Reset();
     AudioSystem::Reset();
     Canvas::Reset();
@@ -51,6 +56,7 @@ void InstallEngineSystems(Engine& engine) {
     AnimationSystem::Reset();
     Physics::Reset();
     Physics2D::Reset();
+    LayerMask::Reset();
     ContactTracker::Reset();
     ColliderPointer::Reset();
 

@@ -106,5 +106,12 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(const std::string& groupN
     return nullptr;
 }
 
+std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const std::string& subPath) const {
+    std::vector<std::shared_ptr<AudioMixerGroup>> out;
+    for (const auto& g : groups_)
+        if (g->name().find(subPath) != std::string::npos) out.push_back(g);
+    return out;
+}
+
 } // namespace engine
 

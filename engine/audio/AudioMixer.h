@@ -51,6 +51,8 @@ public:
     std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& groupName);
     // nullptr (logged) when there is none.
     std::shared_ptr<AudioMixerGroup> FindGroup(const std::string& groupName) const;
+    // Every group whose name contains `subPath`, in the order they were made; none logged.
+    std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(const std::string& subPath) const;
     std::shared_ptr<AudioMixerGroup> masterGroup() const { return groups_.front(); }
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const { return groups_; }
 

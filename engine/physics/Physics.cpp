@@ -90,6 +90,32 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     return out;
 }
 
+bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask) {
+    if (!(radius >= 0.f)) {
+        Log::Warning("Physics.CheckSphere: radius " + FloatToText(radius) + " is not usable; nothing is found");
+        return false;
+    }
+    const Shape3D ball = Shape3D::Sphere(center, radius);
+    for (Collider* c : ActiveColliders())
+        if (Findable(*c, layerMask) && c->WorldShape().Overlaps(ball)) return true;
+    return false;
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
+                                           int layerMask, std::size_t maxCount) {
+    std::vector<Collider*> out;
+    if (!(halfExtents.x >= 0.f && halfExtents.y >= 0.f && halfExtents.z >= 0.f)) {
+        Log::Warning("Physics.OverlapBox: half extents below zero are not usable; nothing is found");
+        return out;
+    }
+    const Shape3D box = Shape3D::Box(center, orientation, halfExtents);
+    for (Collider* c : ActiveColliders()) {
+        if (out.size() >= maxCount) break;
+        if (Findable(*c, layerMask) && c->WorldShape().Overlaps(box)) out.push_back(c);
+    }
+    return out;
+}
+
 bool Physics::queriesHitTriggers() { return state().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { state().hitTriggers = hit; }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +32,13 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity, int layerMask = kAllLayers);
     // Colliders touching the ball, in creation order.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers);
+    // Whether any collider touches the ball.
+    static bool CheckSphere(const Vector3& center, float radius, int layerMask = kAllLayers);
+    // Colliders touching the box of `halfExtents` around `center`, turned by `orientation`,
+    // in creation order; at most `maxCount` of them (the first ones made).
+    static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                             const Quaternion& orientation = Quaternion::identity(),
+                                             int layerMask = kAllLayers, std::size_t maxCount = static_cast<std::size_t>(-1));
 
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);

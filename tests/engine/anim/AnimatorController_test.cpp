@@ -37,6 +37,8 @@ TEST_F(ControllerTest, LoadsFromControllersFolderOnceByName) {
     EXPECT_EQ(c->parameters()[0].defaultValue, 2.0);
     EXPECT_EQ(c->AnyStateTransitions().size(), 1u);
 
+    EXPECT_TRUE(idle.behaviours.empty());
+
     // Later loads share the first one, even when the file has changed meanwhile.
     WriteController("Character 2", "{}");
     EXPECT_EQ(AnimatorController::Load("Character 2"), c);
@@ -85,6 +87,8 @@ TEST_F(ControllerTest, MissingOrMalformedFileIsLoggedAndGivesNone) {
         {"int condition without a whole value", machine(R"({ "name": "n", "type": "int" })",
                                                         R"({ "from": "Idle", "to": "Next", "conditions": [ { "parameter": "n", "mode": "Equals", "value": 0.5 } ] })"),
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": condition on \"n\" needs an int \"value\""},
+        {"behaviour that is not a name", R"({ "states": [ { "name": "A", "behaviours": [ 3 ] } ] })",
+         "animator controller malformed: Bad: state \"A\": a behaviour must be a name"},
         {"transition that would always fire", machine("", R"({ "from": "Idle", "to": "Next" })"),
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": needs conditions or an exit time"},
         // Numbers no animation has, some of which would hang a frame.
@@ -137,6 +141,17 @@ TEST_F(ControllerTest, EveryCutOfAControllerIsRefusedWithOneLogLine) {
     engine::Engine::Get().Reset();
     WriteController("Cut", valid);
     EXPECT_NE(AnimatorController::Load("Cut"), nullptr);
+}
+
+TEST_F(ControllerTest, StatesNameTheHooksTheyCarry) {
+    WriteController("Runner", R"({ "states": [ { "name": "Run" }, { "name": "Stumble", "behaviours": [ "Restart", "Shake" ] } ] })");
+    const auto c = AnimatorController::Load("Runner");
+    ASSERT_TRUE(c);
+    const auto& stumble = c->states()[static_cast<std::size_t>(c->FindState("Stumble"))];
+    EXPECT_TRUE(stumble.Carries("Restart"));
+    EXPECT_TRUE(stumble.Carries("Shake"));
+    EXPECT_FALSE(stumble.Carries("Run"));
+    EXPECT_FALSE(c->states()[0].Carries("Restart"));
 }
 
 TEST_F(ControllerTest, AnimatorWithoutAControllerIgnoresEverythingAndLogsOnce) {

@@ -64,6 +64,16 @@ TEST_F(Mixer, GroupsBelongToTheirMixer) {
     EXPECT_TRUE(Log::Contains("audio mixer Voice: no group Alien"));
 }
 
+TEST_F(Mixer, MatchingGroupsContainTheNameAndAreNotLogged) {
+    auto mixer = AudioMixer::Default();
+    auto music = mixer->FindGroup("Music");
+    auto menuMusic = mixer->AddGroup("MenuMusic");
+    EXPECT_EQ(mixer->FindMatchingGroups("Music"), (std::vector<std::shared_ptr<AudioMixerGroup>>{music, menuMusic}));
+    Log::Clear();
+    EXPECT_TRUE(mixer->FindMatchingGroups("Voice").empty());
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
 // What one test (or one run of the game) leaves in the audio statics must not reach the next.
 TEST_F(Mixer, EngineResetPutsAudioBackToItsDefaults) {
     AudioMixer::Default()->SetFloat("MasterVolume", -80.f);
