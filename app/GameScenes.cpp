@@ -4,6 +4,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/HouseScene.h"
 #include "scenes/ReturnScene.h"
+#include "scenes/RunnerScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
 #include "scenes/minigames/MatchThreeScene.h"
 #include "scenes/minigames/Scene2048.h"
@@ -19,4 +20,5 @@ void RegisterGameScenes() {
     SceneManager::Register(9, "MatchThree", BuildMatchThreeScene);
     SceneManager::Register(12, "Game2048", BuildScene2048);
     SceneManager::Register(16, "ColourLines", BuildColourLinesScene);
+    SceneManager::Register(18, "EndlessRunner", BuildRunnerScene);
 }

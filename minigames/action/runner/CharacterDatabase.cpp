@@ -1,0 +1,51 @@
+#include "minigames/action/runner/CharacterDatabase.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/PackageLoader.h"
+#include "minigames/action/runner/AssetBundlesDatabaseHandler.h"
+#include "minigames/action/runner/CharacterRunner.h"
+#include "minigames/action/runner/CharacterTemplates.h"
+#include "minigames/action/runner/DescriptorReader.h"
+#include "minigames/action/runner/RunnerTemplates.h"
+
+void CharacterDatabase::ForgetIfGone() {
+    if (m_CharactersDict && !RunnerTemplates::Alive()) {
+        m_CharactersDict.reset();
+        m_Loaded = false;
+    }
+}
+
+const std::map<std::string, CharacterRunner*>* CharacterDatabase::dictionary() {
+    ForgetIfGone();
+    return m_CharactersDict ? &*m_CharactersDict : nullptr;
+}
+
+bool CharacterDatabase::loaded() {
+    ForgetIfGone();
+    return m_Loaded;
+}
+
+CharacterRunner* CharacterDatabase::GetCharacter(const std::string& name) {
+    ForgetIfGone();
+    if (!m_CharactersDict) return nullptr;
+    auto it = m_CharactersDict->find(name);
+    return it == m_CharactersDict->end() ? nullptr : it->second;
+}
+
+engine::Routine CharacterDatabase::LoadDatabase(std::vector<std::string> packages) {
+    ForgetIfGone();
+    if (!m_CharactersDict) m_CharactersDict.emplace();
+    for (const std::string& package : packages) {
+        auto request = AssetBundlesDatabaseHandler::loader().LoadAssetAsync(package, CharacterTemplates::kAssetName,
+                                                                            CharacterTemplates::kKind);
+        co_await engine::Until([request] { return request->isDone(); });
+        if (!request->asset) continue;
+        try {
+            CharacterRunner* c = CharacterTemplates::Build(request->asset->data, RunnerTemplates::Root());
+            (*m_CharactersDict)[c->characterName] = c;
+        } catch (const DescriptorReader::Error& e) {
+            engine::Log::Error("package malformed: " + package + ": " + e.what());
+        }
+    }
+    m_Loaded = true;
+}

@@ -1,0 +1,63 @@
+#include "minigames/action/runner/PatrollingObstacle.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "engine/util/Random.h"
+#include "minigames/action/runner/TrackManager.h"
+#include "minigames/action/runner/TrackSegment.h"
+
+using engine::Random;
+
+namespace {
+constexpr const char* kSpeedRatio = "SpeedRatio";
+constexpr const char* kDead = "Dead";
+
+// The length of the clip the animator plays (its default state's before the first step).
+float CurrentClipLength(const engine::Animator& a) {
+    const auto& controller = a.runtimeAnimatorController();
+    if (!controller) return 0.f;
+    int state = controller->FindState(a.GetCurrentStateName());
+    if (state < 0) state = controller->defaultState();
+    return controller->states()[static_cast<std::size_t>(state)].length;
+}
+} // namespace
+
+void PatrollingObstacle::Spawn(TrackSegment& segment, float t) {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    segment.GetPointAt(t, position, rotation);
+    engine::GameObject* o = MakeOn(segment, position, rotation);
+    o->GetComponent<PatrollingObstacle>()->m_Segement = &segment;
+}
+
+void PatrollingObstacle::OnInstantiated(const engine::CloneMap& map) { animator = map.Map(animator); }
+
+void PatrollingObstacle::Start() {
+    m_Audio = GetComponent<engine::AudioSource>();
+    if (m_Audio && !patrollingSound.empty()) {
+        m_Audio->SetClip(patrollingSound[static_cast<std::size_t>(Random::Range(0, static_cast<int>(patrollingSound.size())))]);
+        m_Audio->SetLoop(true);
+        m_Audio->Play();
+    }
+    const float laneOffset = m_Segement && m_Segement->manager ? m_Segement->manager->laneOffset : 1.f;
+    m_OriginalPosition = transform().localPosition() + transform().right() * laneOffset;
+    const float patrolTime = Random::Range(minTime, maxTime);
+    m_MaxSpeed = laneOffset * k_LaneOffsetToFullWidth * 2 / patrolTime;
+    if (animator) animator->SetFloat(kSpeedRatio, CurrentClipLength(*animator) / patrolTime);
+}
+
+void PatrollingObstacle::Update() {
+    if (!m_Moving || !m_Segement || !m_Segement->manager || !m_Segement->manager->isMoving()) return;
+    const float laneOffset = m_Segement->manager->laneOffset;
+    m_CurrentPos += engine::Time::deltaTime() * m_MaxSpeed;
+    transform().SetLocalPosition(m_OriginalPosition -
+                                 transform().right() * engine::Mathf::PingPong(m_CurrentPos, laneOffset * k_LaneOffsetToFullWidth));
+}
+
+void PatrollingObstacle::Impacted() {
+    m_Moving = false;
+    Obstacle::Impacted();
+    if (animator) animator->SetTrigger(kDead);
+}

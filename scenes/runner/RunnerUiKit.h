@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}
+
+// Pieces the runner's screens share.
+namespace RunnerUiKit {
+// A button with its label in a child text named "Text".
+engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, engine::Vector2 at, const std::string& label,
+                               engine::Vector2 size = {300, 120});
+}
