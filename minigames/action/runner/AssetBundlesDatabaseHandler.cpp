@@ -26,7 +26,8 @@ void AssetBundlesDatabaseHandler::LoadUnlessLoaded() {
 engine::Routine AssetBundlesDatabaseHandler::Load() {
     RunnerTemplates::Root();
     auto init = loader().Initialize(std::string(kBundlesFolder) + "/" + kPlatformFolder + "/");
-    co_await engine::Until([init] { return init->isDone(); });
+    // The wait refers to the request (see CharacterDatabase::LoadDatabase).
+    co_await engine::Until([&init] { return init->isDone(); });
     std::vector<std::string> characters, themes;
     for (const std::string& name : loader().GetAllPackageNames()) {
         if (name.starts_with(kCharacterPrefix)) characters.push_back(name);

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "engine/time/Routine.h"
 
 class CharacterRunner;
+namespace engine {
+class AssetRequest;
+}
 
 // The characters of the packages by name, filled once per app run.
 class CharacterDatabase {
@@ -21,6 +25,8 @@ public:
 
 private:
     static void ForgetIfGone();
+    static void Enter(const std::string& package, const engine::AssetRequest& request);
     static inline std::optional<std::map<std::string, CharacterRunner*>> m_CharactersDict;
     static inline bool m_Loaded = false;
+    static inline std::weak_ptr<int> m_Templates;  // the templates the table points into
 };

@@ -20,4 +20,5 @@ public:
 private:
     static inline std::map<ConsumableType, Consumable*> s_ConsumablesDict;
     static inline bool s_Loaded = false;
+    static inline std::weak_ptr<int> s_Templates;
 };

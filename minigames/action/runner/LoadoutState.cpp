@@ -96,8 +96,8 @@ void LoadoutState::Enter(AState*) {
 
 void LoadoutState::Refresh() {
     PopulatePowerup();
-    StartCoroutine(PopulateCharacters());
-    StartCoroutine(PopulateTheme());
+    m_Previews.push_back(StartCoroutine(PopulateCharacters()));
+    m_Previews.push_back(StartCoroutine(PopulateTheme()));
 }
 
 bool LoadoutState::ChoicesLoaded() {
@@ -143,37 +143,40 @@ engine::Routine LoadoutState::PopulateCharacters() {
     m_UsedAccessory = -1;
     if (m_IsLoadingCharacter) co_return;
     m_IsLoadingCharacter = true;
-    for (;;) {
-        CharacterRunner* c = CharacterDatabase::GetCharacter(p.characters[static_cast<std::size_t>(p.usedCharacter)]);
-        if (!c) {
-            co_await engine::Seconds(kCharacterRetryDelay);
-            continue;
-        }
-        m_OwnedAccesories.clear();
-        for (std::size_t i = 0; i < c->accessories.size(); ++i) {
-            const std::string key = c->characterName + ":" + c->accessories[i]->accessoryName;
-            if (std::find(p.characterAccessories.begin(), p.characterAccessories.end(), key) != p.characterAccessories.end())
-                m_OwnedAccesories.push_back(static_cast<int>(i));
-        }
-        if (charPosition) {
-            Vector3 at = charPosition->transform().position();
-            at.x = m_OwnedAccesories.empty() ? 0.f : k_OwnedAccessoriesCharacterOffset;
-            charPosition->transform().SetPosition(at);
-        }
-        GameObject* made = GameObject::Instantiate(c->gameObject());
-        SetRendererLayerRecursive(*made, k_UILayer);
-        made->SetParent(charPosition, false);
-        made->transform().SetRotation(k_FlippedYAxisRotation);
-        if (m_Character) GameObject::Destroy(m_Character);
-        m_Character = made;
-        if (charNameDisplay) charNameDisplay->text = c->characterName;
-        made->transform().SetLocalPosition(kOffSide);
-        co_await engine::EndOfFrame();
-        if (!made->destroyed()) made->transform().SetLocalPosition(Vector3::zero());
-        SetupAccessory();
-        break;
+    CharacterRunner* c = CharacterDatabase::GetCharacter(p.characters[static_cast<std::size_t>(p.usedCharacter)]);
+    while (!c) {
+        co_await engine::Seconds(kCharacterRetryDelay);
+        c = CharacterDatabase::GetCharacter(p.characters[static_cast<std::size_t>(p.usedCharacter)]);
     }
+    GameObject* made = MakePreview(*c);
+    made->transform().SetLocalPosition(kOffSide);
+    co_await engine::EndOfFrame();
+    if (!made->destroyed()) made->transform().SetLocalPosition(Vector3::zero());
+    SetupAccessory();
     m_IsLoadingCharacter = false;
+}
+
+GameObject* LoadoutState::MakePreview(const CharacterRunner& c) {
+    const PlayerData& p = *PlayerData::instance();
+    m_OwnedAccesories.clear();
+    for (std::size_t i = 0; i < c.accessories.size(); ++i) {
+        const std::string key = c.characterName + ":" + c.accessories[i]->accessoryName;
+        if (std::find(p.characterAccessories.begin(), p.characterAccessories.end(), key) != p.characterAccessories.end())
+            m_OwnedAccesories.push_back(static_cast<int>(i));
+    }
+    if (charPosition) {
+        Vector3 at = charPosition->transform().position();
+        at.x = m_OwnedAccesories.empty() ? 0.f : k_OwnedAccessoriesCharacterOffset;
+        charPosition->transform().SetPosition(at);
+    }
+    GameObject* made = GameObject::Instantiate(c.gameObject());
+    SetRendererLayerRecursive(*made, k_UILayer);
+    made->SetParent(charPosition, false);
+    made->transform().SetRotation(k_FlippedYAxisRotation);
+    if (m_Character) GameObject::Destroy(m_Character);
+    m_Character = made;
+    if (charNameDisplay) charNameDisplay->text = c.characterName;
+    return made;
 }
 
 engine::Routine LoadoutState::PopulateTheme() {
@@ -192,13 +195,13 @@ engine::Routine LoadoutState::PopulateTheme() {
 void LoadoutState::ChangeCharacter(int dir) {
     PlayerData& p = *PlayerData::instance();
     p.usedCharacter = Wrap(p.usedCharacter + dir, static_cast<int>(p.characters.size()));
-    StartCoroutine(PopulateCharacters());
+    m_Previews.push_back(StartCoroutine(PopulateCharacters()));
 }
 
 void LoadoutState::ChangeTheme(int dir) {
     PlayerData& p = *PlayerData::instance();
     p.usedTheme = Wrap(p.usedTheme + dir, static_cast<int>(p.themes.size()));
-    StartCoroutine(PopulateTheme());
+    m_Previews.push_back(StartCoroutine(PopulateTheme()));
 }
 
 void LoadoutState::ChangeAccessory(int dir) {
@@ -242,6 +245,10 @@ void LoadoutState::StartGame() {
 }
 
 void LoadoutState::Exit(AState* to) {
+    // A preview still waiting for its package would appear over the next screen.
+    for (engine::RoutineId id : m_Previews) StopCoroutine(id);
+    m_Previews.clear();
+    m_IsLoadingCharacter = false;
     if (missionPopup) missionPopup->gameObject().SetActive(false);
     if (inventoryCanvas) inventoryCanvas->SetActive(false);
     if (m_Character) GameObject::Destroy(m_Character);

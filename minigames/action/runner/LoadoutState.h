@@ -15,6 +15,7 @@ class Image;
 class MeshFilter;
 class Text;
 }
+class CharacterRunner;
 class Leaderboard;
 class MissionUI;
 class Modifier;
@@ -75,6 +76,8 @@ private:
     engine::Routine PopulateCharacters();
     engine::Routine PopulateTheme();
     void PopulatePowerup();
+    // The preview of `c`, replacing the one shown, with the list of its owned accessories.
+    engine::GameObject* MakePreview(const CharacterRunner& c);
     void SetupAccessory();
     // Whether the profile's character and theme are in the loaded tables; names each
     // missing one in the log once.
@@ -91,4 +94,5 @@ private:
     int k_UILayer = 5;
     engine::Quaternion k_FlippedYAxisRotation;
     std::set<std::string> m_ReportedMissing;
+    std::vector<engine::RoutineId> m_Previews;
 };

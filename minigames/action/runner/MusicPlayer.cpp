@@ -61,12 +61,12 @@ void MusicPlayer::SetStem(int index, std::shared_ptr<engine::AudioClip> clip) {
 }
 
 engine::Routine MusicPlayer::RestartAllStems() {
-    for (Stem& s : stems) {
-        if (!s.source) continue;
-        s.source->SetClip(s.clip);
-        s.source->SetVolume(0);
-        if (s.clip) s.source->Play();
-    }
+    for (Stem& s : stems)
+        if (s.source) {
+            s.source->SetClip(s.clip);
+            s.source->SetVolume(0);
+            if (s.clip) s.source->Play();
+        }
     co_await engine::Seconds(k_StemStartDelay);
     for (Stem& s : stems)
         if (s.source) s.source->SetVolume(s.startingSpeedRatio <= 0 ? maxVolume : 0);

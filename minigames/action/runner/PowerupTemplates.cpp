@@ -61,8 +61,9 @@ Consumable* Build(const DescriptorReader& d, GameObject& root) {
 } // namespace
 
 std::shared_ptr<ConsumableDatabase> PowerupTemplates::Database() {
-    if (s_Database && RunnerTemplates::Alive()) return s_Database;
+    if (s_Database && !s_Templates.expired()) return s_Database;
     s_Database = std::make_shared<ConsumableDatabase>();
+    s_Templates = RunnerTemplates::Token();
     GameObject& root = RunnerTemplates::Root();
     auto json = engine::Resources::ReadJson(kPath);
     if (!json) return s_Database;

@@ -20,4 +20,5 @@ public:
 
 private:
     static inline std::shared_ptr<ConsumableDatabase> s_Database;
+    static inline std::weak_ptr<int> s_Templates;
 };

@@ -13,3 +13,8 @@ engine::GameObject& RunnerTemplates::Root() {
 }
 
 bool RunnerTemplates::Alive() { return s_Root && !s_Alive.expired() && !s_Root->destroyed(); }
+
+std::weak_ptr<int> RunnerTemplates::Token() {
+    Root();
+    return s_Alive;
+}

@@ -16,6 +16,9 @@ public:
     static engine::GameObject& Root();
     // Whether the root made last still exists.
     static bool Alive();
+    // Stands for the root that exists now (made when there is none); expires with it. A
+    // table of templates keeps the one it was filled under.
+    static std::weak_ptr<int> Token();
 
 private:
     static inline engine::GameObject* s_Root = nullptr;

@@ -8,6 +8,9 @@
 #include "engine/time/Routine.h"
 
 struct ThemeData;
+namespace engine {
+class AssetRequest;
+}
 
 // The themes of the packages by name, filled once per app run.
 class ThemeDatabase {
@@ -20,6 +23,8 @@ public:
 
 private:
     static void ForgetIfGone();
+    static void Enter(const std::string& package, const engine::AssetRequest& request);
     static inline std::optional<std::map<std::string, std::shared_ptr<ThemeData>>> themeDataList;
     static inline bool m_Loaded = false;
+    static inline std::weak_ptr<int> m_Templates;  // the templates the table points into
 };
