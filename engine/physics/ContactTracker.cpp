@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <unordered_set>
@@ -36,6 +38,7 @@ struct World<Collider> {
     static std::vector<Collider*> Active() { return Physics::ActiveColliders(); }
     static bool LayersIgnored(int a, int b) { return Physics::GetIgnoreLayerCollision(a, b); }
     static Shape3D ShapeOf(const Collider& c) { return c.WorldShape(); }
+    static Bounds BoxOf(const Shape3D& s) { return s.bounds(); }
     static void Enter(Behaviour& b, Collider& other, bool trigger) {
         if (trigger)
             b.OnTriggerEnter(other);
@@ -59,6 +62,13 @@ struct World<Collider2D> {
     static std::vector<Collider2D*> Active() { return Physics2D::ActiveColliders(); }
     static bool LayersIgnored(int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); }
     static Shape2D ShapeOf(const Collider2D& c) { return c.WorldShape(); }
+    // Flat shapes touch whatever their depth.
+    static Bounds BoxOf(const Shape2D& s) {
+        Bounds b = s.bounds();
+        b.center.z = 0;
+        b.extents.z = 0;
+        return b;
+    }
     static void Enter(Behaviour& b, Collider2D& other, bool trigger) {
         if (trigger)
             b.OnTriggerEnter2D(other);
@@ -116,6 +126,43 @@ void Deliver(const std::vector<Contact<C>>& ended, const std::vector<Contact<C>>
         SendBoth<C>(c, W::kStay, [](Behaviour& beh, C& other, bool) { W::Stay(beh, other); });
 }
 
+// The broad phase: the pairs (i < j) whose boxes touch, found by sorting the boxes along
+// the axis where they spread most and sweeping along it, so that far-apart colliders are
+// never compared. The boxes are grown by a hair, so that rounding never loses a contact.
+template <class C, class Shape>
+std::vector<std::pair<std::size_t, std::size_t>> CandidatePairs(const std::vector<Shape>& shapes) {
+    const std::size_t n = shapes.size();
+    std::vector<Bounds> boxes;
+    boxes.reserve(n);
+    Vector3 lo{}, hi{};
+    for (std::size_t i = 0; i < n; ++i) {
+        Bounds b = World<C>::BoxOf(shapes[i]);
+        const float grow = 1e-4f + 1e-6f * (std::abs(b.center.x) + std::abs(b.center.y) + std::abs(b.center.z));
+        b.extents = b.extents + Vector3(grow, grow, grow);
+        const Vector3 c = b.center;
+        if (i == 0) lo = hi = c;
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+        boxes.push_back(b);
+    }
+    const Vector3 spread = hi - lo;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    auto along = [axis](const Vector3& v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return along(boxes[a].min()) < along(boxes[b].min()); });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = order[k];
+        const float end = along(boxes[i].max());
+        for (std::size_t m = k + 1; m < n && along(boxes[order[m]].min()) <= end; ++m) {
+            const std::size_t j = order[m];
+            if (boxes[i].Intersects(boxes[j])) pairs.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    }
+    return pairs;
+}
+
 template <class C>
 void Step() {
     Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
@@ -126,11 +173,10 @@ void Step() {
     shapes.reserve(live.size());
     for (C* c : live) shapes.push_back(World<C>::ShapeOf(*c));
     Contacts<C> now;
-    for (std::size_t i = 0; i < live.size(); ++i)
-        for (std::size_t j = i + 1; j < live.size(); ++j)
-            if (MayTouch(*live[i], *live[j]) && shapes[i].Overlaps(shapes[j]))
-                now[{live[i]->creationOrder(), live[j]->creationOrder()}] = {live[i], live[j],
-                                                                             live[i]->isTrigger() || live[j]->isTrigger()};
+    for (const auto& [i, j] : CandidatePairs<C>(shapes))
+        if (MayTouch(*live[i], *live[j]) && shapes[i].Overlaps(shapes[j]))
+            now[{live[i]->creationOrder(), live[j]->creationOrder()}] = {live[i], live[j],
+                                                                         live[i]->isTrigger() || live[j]->isTrigger()};
 
     std::vector<Contact<C>> ended, started, staying;
     for (const auto& [key, c] : book) {

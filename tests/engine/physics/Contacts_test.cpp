@@ -189,3 +189,31 @@ TEST_F(Contacts, EventsGoOutInTheCollidersCreationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Every pair of a crowd spread along a track is found as the shapes themselves say,
+// touching pairs included, though far-apart pairs are never compared.
+TEST_F(Contacts, ACrowdOfCollidersTouchesExactlyWhereTheirShapesDo) {
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        const float z = static_cast<float>(i) * 0.999f;  // balls of radius 0.5 just under a unit apart: neighbours touch
+        crowd.push_back(&Body<SphereCollider>("Ball" + std::to_string(i), {0, static_cast<float>(i % 2) * 1e-3f, z}, true));
+    }
+    for (int i = 0; i < 20; ++i) {
+        BoxCollider& box = Body("Box" + std::to_string(i), {0.4f, 0, static_cast<float>(i) * 7.5f + 0.2f});
+        box.transform().SetEulerAngles({0, 45, 0});
+        crowd.push_back(&box);
+    }
+    Frames(2);
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        for (std::size_t j = i + 1; j < crowd.size(); ++j)
+            expected += crowd[i]->WorldShape().Overlaps(crowd[j]->WorldShape()) && (crowd[i]->isTrigger() || crowd[j]->isTrigger());
+    std::size_t enters = 0;
+    for (const auto& e : EventLog::events()) enters += e.find(".TriggerEnter(") != std::string::npos;
+    EXPECT_GT(expected, 150u);
+    EXPECT_EQ(enters, 2 * expected);  // each side hears of it
+}
+
+} // namespace
