@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -22,6 +24,7 @@
 #include "minigames/action/runner/PlayerData.h"
 #include "minigames/action/runner/SeededRun.h"
 #include "minigames/action/runner/SingleLifeRun.h"
+#include "minigames/action/runner/ThemeData.h"
 #include "minigames/action/runner/TrackManager.h"
 #include "minigames/action/runner/TrackSegment.h"
 #include "support/RunnerFixture.h"
@@ -215,6 +218,31 @@ TEST_F(FlowTest, AnEmptyNameFieldUsesTheLastNameAndLeavingFromTheGameOverKeepsTh
     ASSERT_EQ(P().highscores.size(), 1u);
     EXPECT_EQ(P().highscores[0].name, "Bo");
     EXPECT_EQ(P().highscores[0].score, score);
+}
+
+TEST_F(FlowTest, TheVisitsTokensAndDiamondsReachTheHouseOnce) {
+    ASSERT_TRUE(OpenRunner());
+    track().invincible = true;
+    StartRun();
+    for (GameObject* c : {track().currentTheme()->premiumCollectible, track().currentTheme()->premiumCollectible,
+                          track().currentTheme()->DiamontCollectible}) {
+        GameObject::Instantiate(*c)->transform().SetPosition(runner().characterCollider->transform().position());
+        Frames(2);
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kRunnerCoin, 0), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kRunnerDijamant, 0), 1);
+    Back();
+    Press("QuitYesButton");
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().buildIndex == 1; }, 10));
+    Frames(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kCoins, 0), 102);  // 100 to start with
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kDiamant, 0), 21);  // 20 to start with
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kRunnerCoin, -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kRunnerDijamant, -1), 0);
+    OpenHouse();
+    Frames(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kCoins, 0), 102);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kDiamant, 0), 21);
 }
 
 TEST_F(FlowTest, PausingStopsTheRunAndResumingGoesOnAtTheSameSpeed) {
