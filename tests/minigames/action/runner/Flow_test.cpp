@@ -360,8 +360,11 @@ TEST_F(FlowTest, RunModifiersEndTheRunTheirOwnWay) {
             const TrackSegment* s = track().segments()[k];
             laid.push_back(s->gameObject().name() + std::to_string(s->objectRoot->children().size()));
         }
-        if (i == 0) first = laid;
-        else EXPECT_EQ(laid, first);
+        if (i == 0) {
+            first = laid;
+        } else {
+            EXPECT_EQ(laid, first);
+        }
         game().QuitToLoadout();
     }
 }

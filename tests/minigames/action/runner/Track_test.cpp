@@ -115,7 +115,9 @@ TEST_F(TrackTest, ZonesFollowEachOtherAndNoSegmentFollowsItself) {
     ASSERT_NE(firstB, made.end());
     for (auto it = firstB; it != made.end(); ++it) {
         EXPECT_NE(*it, "A");
-        if (it != firstB) EXPECT_NE(*it, *(it - 1));
+        if (it != firstB) {
+            EXPECT_NE(*it, *(it - 1));
+        }
     }
 }
 
@@ -140,7 +142,9 @@ TEST_F(TrackTest, PremiumTokensAndDiamondsComeAtMostOncePerSegmentAfterTheirWait
         const Pickups p = PickupsOf(s);
         EXPECT_LE(p.premium, 1);
         EXPECT_LE(p.diamond, 1);
-        if (p.premium && p.diamond) EXPECT_LT(p.premiumAt, p.diamondAt);
+        if (p.premium && p.diamond) {
+            EXPECT_LT(p.premiumAt, p.diamondAt);
+        }
         if (p.premium) {
             EXPECT_GE(moved - lastPremium, 3.0 - 1e-6);
             lastPremium = moved;
@@ -165,7 +169,9 @@ TEST_F(TrackTest, SpeedGrowsToTheTopAndTheMultiplierSteps) {
         const int expected = s < 6.25f ? 1 : s < 7.5f ? 2 : s < 8.75f ? 3 : s < 10.f ? 4 : 5;
         ASSERT_EQ(track().multiplier(), expected) << "at speed " << s;
         // It grows by 0.2 a second and is set back to the top once it has passed it.
-        if (lastSpeed < track().maxSpeed) EXPECT_NEAR(s - lastSpeed, 0.2f / 60.f, 1e-4f);
+        if (lastSpeed < track().maxSpeed) {
+            EXPECT_NEAR(s - lastSpeed, 0.2f / 60.f, 1e-4f);
+        }
         EXPECT_LE(s, track().maxSpeed + 0.2f / 60.f);
         lastSpeed = s;
         if (!firstSpeed.count(expected)) firstSpeed[expected] = s;
@@ -244,7 +250,9 @@ TEST_F(TrackTest, ObstaclesSpawnOnTheirLanes) {
             lanes.push_back(static_cast<int>(std::lround(segment.objectRoot->children()[k]->transform().position().x)));
         ASSERT_GE(lanes.size(), 1u);
         ASSERT_LE(lanes.size(), 2u);
-        if (lanes.size() == 2) EXPECT_EQ(lanes[1], lanes[0] == 1 ? -1 : lanes[0] + 1);
+        if (lanes.size() == 2) {
+            EXPECT_EQ(lanes[1], lanes[0] == 1 ? -1 : lanes[0] + 1);
+        }
         seen.insert(lanes);
     }
     EXPECT_EQ(seen.size(), 6u);  // three single lanes and three pairs
