@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/gfx/MeshFilter.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "minigames/action/runner/WorldCurver.h"
 #include "scenes/SceneKit.h"
 #include "scenes/runner/RunnerSceneParts.h"
+#include "scenes/runner/RunnerUiKit.h"
 
 using engine::AudioClip;
 using engine::GameObject;
@@ -43,13 +43,6 @@ engine::AudioSource& Source(GameObject* o, const char* group, bool loop = false)
     s.SetLoop(loop);
     o->AddComponent<AssignOutputChannel>().mixerGroup = group;
     return s;
-}
-
-engine::MeshFilter* MeshObject(const char* name, GameObject* parent = nullptr) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto& f = o->AddComponent<engine::MeshFilter>();
-    o->AddComponent<engine::MeshRenderer>();
-    return &f;
 }
 
 MusicPlayer& BuildMusic(const std::shared_ptr<engine::AudioMixer>& mixer) {
@@ -102,7 +95,7 @@ CharacterInputController& BuildRunner() {
     collider.koParticle = ko;
     runner.characterCollider = &collider;
 
-    runner.blobShadow = &MeshObject("BlobShadow", root)->gameObject();
+    runner.blobShadow = &RunnerUiKit::MeshObject("BlobShadow", root)->gameObject();
     GameObject* powerup = GameObject::Create("PowerupSource", root);
     runner.powerupSource = &Source(powerup, kSfxGroup, true);
     return runner;
@@ -126,7 +119,7 @@ void BuildRunnerScene() {
     trackObject->SetActive(false);
     auto& track = trackObject->AddComponent<TrackManager>();
     track.consumableDatabase = powerups;
-    track.skyMeshFilter = MeshObject("Sky");
+    track.skyMeshFilter = RunnerUiKit::MeshObject("Sky");
     track.parallaxRoot = GameObject::Create("ParallaxRoot");
     GameObject::Create("WorldCurver")->AddComponent<WorldCurver>();
 

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/gfx/MeshFilter.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -27,13 +26,6 @@ template <class F>
 void Arrows(const std::string& what, GameObject* parent, float y, F change) {
     RunnerUiKit::LabelledButton(what + "Left", parent, {-400, y}, "<", {120, 120})->onClick.AddListener([change] { change(-1); });
     RunnerUiKit::LabelledButton(what + "Right", parent, {400, y}, ">", {120, 120})->onClick.AddListener([change] { change(1); });
-}
-
-engine::MeshFilter* Preview(const char* name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto& f = o->AddComponent<engine::MeshFilter>();
-    o->AddComponent<engine::MeshRenderer>();
-    return &f;
 }
 
 engine::Slider* VolumeSlider(const std::string& name, GameObject* parent, float y) {
@@ -106,8 +98,8 @@ void BuildLoadout(LoadoutState& state, MissionUI& missions, const std::shared_pt
     // The previews stand in front of the camera, drawn on the interface's layer.
     state.charPosition = GameObject::Create("CharacterPreview");
     state.charPosition->transform().SetPosition({0, 1.2f, 1});
-    state.skyMeshFilter = Preview("LoadoutSky", nullptr);
-    state.UIGroundFilter = Preview("LoadoutGround", nullptr);
+    state.skyMeshFilter = RunnerUiKit::MeshObject("LoadoutSky");
+    state.UIGroundFilter = RunnerUiKit::MeshObject("LoadoutGround");
 
     state.leaderboard = &RunnerLeaderboardUi::Build("Leaderboard", canvas, 10, false);
     Leaderboard* board = state.leaderboard;

@@ -1,5 +1,7 @@
 #include "scenes/runner/RunnerUiKit.h"
 
+#include "engine/gfx/MeshFilter.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "scenes/SceneKit.h"
 
@@ -10,6 +12,13 @@ engine::Button* LabelledButton(const std::string& name, engine::GameObject* pare
     engine::Button* b = SceneKit::Button(name, parent, at, size);
     SceneKit::Label("Text", &b->gameObject(), {0, 0}, label);
     return b;
+}
+
+engine::MeshFilter* MeshObject(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    auto& f = o->AddComponent<engine::MeshFilter>();
+    o->AddComponent<engine::MeshRenderer>();
+    return &f;
 }
 
 } // namespace RunnerUiKit

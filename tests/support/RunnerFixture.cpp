@@ -58,6 +58,13 @@ void RunnerTest::StartRun() {
     RunUntil([this] { return track().isMoving() && track().timeToStart() < 0; }, 6);
 }
 
+bool RunnerTest::StartEndlessRun() {
+    if (!OpenRunner()) return false;
+    track().invincible = true;
+    StartRun();
+    return track().isMoving();
+}
+
 GameManager1& RunnerTest::host() { return *GameManager1::instance(); }
 
 LoadoutState& RunnerTest::loadout() { return *engine::GameObject::FindAny(LoadoutState::kName)->GetComponent<LoadoutState>(); }

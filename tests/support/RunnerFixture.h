@@ -31,6 +31,8 @@ protected:
     void UseTheme(const std::string& dayThemeData);
     // Presses the run button and runs the countdown out.
     void StartRun();
+    // Opens the runner and starts a run that no obstacle stops; false when it did not start.
+    bool StartEndlessRun();
     // Runs frames until the predicate holds or `seconds` of game time pass.
     template <class F>
     bool RunUntil(F done, double seconds = 60) {

@@ -2,9 +2,4 @@
 
 #include "minigames/action/runner/TrackSegment.h"
 
-void AllLaneObstacle::Spawn(TrackSegment& segment, float t) {
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    segment.GetPointAt(t, position, rotation);
-    MakeOn(segment, position, rotation);
-}
+void AllLaneObstacle::Spawn(TrackSegment& segment, float t) { MakeAt(segment, t); }

@@ -1,61 +1,26 @@
 #include "minigames/action/runner/CharacterDatabase.h"
 
-#include "engine/core/Log.h"
-#include "engine/io/PackageLoader.h"
-#include "minigames/action/runner/AssetBundlesDatabaseHandler.h"
 #include "minigames/action/runner/CharacterRunner.h"
 #include "minigames/action/runner/CharacterTemplates.h"
-#include "minigames/action/runner/DescriptorReader.h"
-#include "minigames/action/runner/RunnerTemplates.h"
+#include "minigames/action/runner/PackageTable.h"
 
-void CharacterDatabase::ForgetIfGone() {
-    if (m_CharactersDict && m_Templates.expired()) {
-        m_CharactersDict.reset();
-        m_Loaded = false;
-    }
+namespace {
+PackageTable<CharacterRunner*>& m_CharactersDict() {
+    static PackageTable<CharacterRunner*> table;
+    return table;
 }
+} // namespace
 
-const std::map<std::string, CharacterRunner*>* CharacterDatabase::dictionary() {
-    ForgetIfGone();
-    return m_CharactersDict ? &*m_CharactersDict : nullptr;
-}
+const std::map<std::string, CharacterRunner*>* CharacterDatabase::dictionary() { return m_CharactersDict().entries(); }
 
-bool CharacterDatabase::loaded() {
-    ForgetIfGone();
-    return m_Loaded;
-}
+bool CharacterDatabase::loaded() { return m_CharactersDict().loaded(); }
 
-CharacterRunner* CharacterDatabase::GetCharacter(const std::string& name) {
-    ForgetIfGone();
-    if (!m_CharactersDict) return nullptr;
-    auto it = m_CharactersDict->find(name);
-    return it == m_CharactersDict->end() ? nullptr : it->second;
-}
-
-void CharacterDatabase::Enter(const std::string& package, const engine::AssetRequest& request) {
-    if (!request.asset) return;
-    try {
-        CharacterRunner* c = CharacterTemplates::Build(request.asset->data, RunnerTemplates::Root());
-        (*m_CharactersDict)[c->characterName] = c;
-    } catch (const DescriptorReader::Error& e) {
-        engine::Log::Error("package malformed: " + package + ": " + e.what());
-    }
-}
+CharacterRunner* CharacterDatabase::GetCharacter(const std::string& name) { return m_CharactersDict().Get(name); }
 
 engine::Routine CharacterDatabase::LoadDatabase(std::vector<std::string> packages) {
-    ForgetIfGone();
-    if (!m_CharactersDict) {
-        m_CharactersDict.emplace();
-        m_Templates = RunnerTemplates::Token();
-    }
-    // The request lives outside the loop and the wait refers to it: g++ 12 can destroy the
-    // temporaries of a wait twice, so they hold nothing that counts its owners.
-    std::shared_ptr<engine::AssetRequest> request;
-    for (const std::string& package : packages) {
-        request = AssetBundlesDatabaseHandler::loader().LoadAssetAsync(package, CharacterTemplates::kAssetName,
-                                                                        CharacterTemplates::kKind);
-        co_await engine::Until([&request] { return request->isDone(); });
-        Enter(package, *request);
-    }
-    m_Loaded = true;
+    return m_CharactersDict().Load(std::move(packages), CharacterTemplates::kAssetName, CharacterTemplates::kKind,
+                                   [](const nlohmann::json& data) {
+                                       CharacterRunner* c = CharacterTemplates::Build(data, RunnerTemplates::Root());
+                                       return std::pair<std::string, CharacterRunner*>(c->characterName, c);
+                                   });
 }

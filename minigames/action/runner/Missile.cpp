@@ -16,10 +16,7 @@ constexpr const char* kRun = "Run";
 
 void Missile::Spawn(TrackSegment& segment, float t) {
     const int lane = Random::Range(k_LeftMostLaneIndex, k_RightMostLaneIndex + 1);
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    segment.GetPointAt(t, position, rotation);
-    engine::GameObject* o = MakeOn(segment, position, rotation);
+    engine::GameObject* o = MakeAt(segment, t);
     o->transform().SetPosition(o->transform().position() +
                                o->transform().right() * (static_cast<float>(lane) * segment.manager->laneOffset));
     // Facing the runner.
@@ -39,11 +36,7 @@ void Missile::Update() {
         const auto& ahead = track.segments();
         if (ahead.size() < 2 || ahead[1] != m_OwnSegement) return;
         if (animator) animator->SetTrigger(kRun);
-        if (m_Audio && !movingSound.empty()) {
-            m_Audio->SetClip(movingSound[static_cast<std::size_t>(Random::Range(0, static_cast<int>(movingSound.size())))]);
-            m_Audio->SetLoop(true);
-            m_Audio->Play();
-        }
+        LoopOneOf(m_Audio, movingSound);
         m_IsMoving = true;
     }
     transform().SetPosition(transform().position() + transform().forward() * (k_Speed * engine::Time::deltaTime()));

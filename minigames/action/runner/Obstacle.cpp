@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/util/Random.h"
 #include "minigames/action/runner/TrackSegment.h"
 
 using engine::GameObject;
@@ -24,4 +25,18 @@ GameObject* Obstacle::MakeOn(TrackSegment& segment, const engine::Vector3& posit
     o->transform().SetRotation(rotation);
     o->SetParent(segment.objectRoot, true);
     return o;
+}
+
+GameObject* Obstacle::MakeAt(TrackSegment& segment, float t) const {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    segment.GetPointAt(t, position, rotation);
+    return MakeOn(segment, position, rotation);
+}
+
+void Obstacle::LoopOneOf(engine::AudioSource* audio, const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+    if (!audio || clips.empty()) return;
+    audio->SetClip(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
+    audio->SetLoop(true);
+    audio->Play();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class AudioClip;
+class AudioSource;
 }
 class TrackSegment;
 
@@ -24,4 +26,8 @@ protected:
     // A copy of this template at `position`, turned by `rotation`, under the segment's
     // object root (world placement kept).
     engine::GameObject* MakeOn(TrackSegment& segment, const engine::Vector3& position, const engine::Quaternion& rotation) const;
+    // A copy at `t` along the segment's path, turned as the path is there.
+    engine::GameObject* MakeAt(TrackSegment& segment, float t) const;
+    // Loops one of `clips`, drawn at random, on `audio` (nothing without either).
+    static void LoopOneOf(engine::AudioSource* audio, const std::vector<std::shared_ptr<engine::AudioClip>>& clips);
 };

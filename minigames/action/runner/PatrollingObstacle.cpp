@@ -25,22 +25,14 @@ float CurrentClipLength(const engine::Animator& a) {
 } // namespace
 
 void PatrollingObstacle::Spawn(TrackSegment& segment, float t) {
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    segment.GetPointAt(t, position, rotation);
-    engine::GameObject* o = MakeOn(segment, position, rotation);
-    o->GetComponent<PatrollingObstacle>()->m_Segement = &segment;
+    MakeAt(segment, t)->GetComponent<PatrollingObstacle>()->m_Segement = &segment;
 }
 
 void PatrollingObstacle::OnInstantiated(const engine::CloneMap& map) { animator = map.Map(animator); }
 
 void PatrollingObstacle::Start() {
     m_Audio = GetComponent<engine::AudioSource>();
-    if (m_Audio && !patrollingSound.empty()) {
-        m_Audio->SetClip(patrollingSound[static_cast<std::size_t>(Random::Range(0, static_cast<int>(patrollingSound.size())))]);
-        m_Audio->SetLoop(true);
-        m_Audio->Play();
-    }
+    LoopOneOf(m_Audio, patrollingSound);
     const float laneOffset = m_Segement && m_Segement->manager ? m_Segement->manager->laneOffset : 1.f;
     m_OriginalPosition = transform().localPosition() + transform().right() * laneOffset;
     const float patrolTime = Random::Range(minTime, maxTime);

@@ -29,12 +29,6 @@ namespace {
 
 class CharacterTest : public testkit::RunnerTest {
 protected:
-    void StartEndlessRun() {
-        ASSERT_TRUE(OpenRunner());
-        track().invincible = true;
-        StartRun();
-        ASSERT_TRUE(track().isMoving());
-    }
     // A swipe of `by` screen pixels, one frame down, one frame moved, one frame up.
     void Swipe(Vector2 by) {
         const Vector2 from{540, 900};
@@ -66,7 +60,7 @@ struct SwipeCase {
 };
 
 TEST_F(CharacterTest, SwipesChangeLaneJumpOrSlide) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     auto& audio = *runner().GetComponent<engine::AudioSource>();
     // The screen is 1080 pixels wide: a swipe must be longer than 10.8 of them.
     const SwipeCase cases[] = {
@@ -93,7 +87,7 @@ TEST_F(CharacterTest, SwipesChangeLaneJumpOrSlide) {
 }
 
 TEST_F(CharacterTest, LanesStopAtTheEdgesAndWhileTheTrackStands) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     runner().ChangeLane(-1);
     runner().ChangeLane(-1);
     EXPECT_EQ(runner().currentLane(), 0);
@@ -108,7 +102,7 @@ TEST_F(CharacterTest, LanesStopAtTheEdgesAndWhileTheTrackStands) {
 }
 
 TEST_F(CharacterTest, JumpsAndSlidesCoverMoreTrackAtHigherSpeed) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     auto measure = [this](bool jump) {
         const float start = track().worldDistance();
         int frames = 0;
@@ -147,7 +141,7 @@ TEST_F(CharacterTest, JumpsAndSlidesCoverMoreTrackAtHigherSpeed) {
 }
 
 TEST_F(CharacterTest, PickupsCountForTheRunAndTheVisitsTokensReachTheHouse) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     const ThemeData& theme = *track().currentTheme();
     const std::size_t free = Coin::coinPool->freeCount();
     DropOnRunner(theme.premiumCollectible);
@@ -191,7 +185,7 @@ TEST_F(CharacterTest, AHitStopsTheRunnerForItsStumbleAndBlinksItForTwoSeconds) {
 }
 
 TEST_F(CharacterTest, AnExtraLifeAtFullLivesGivesTenCoins) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     runner().UseConsumable(Powerup(ConsumableType::EXTRALIFE));
     EXPECT_EQ(runner().currentLife(), 3);
     EXPECT_EQ(runner().coins(), 10);
@@ -210,7 +204,7 @@ TEST_F(CharacterTest, AnExtraLifeAtFullLivesGivesTenCoins) {
 }
 
 TEST_F(CharacterTest, ASecondMagnetRestartsTheFirstAndTheMagnetPullsCoins) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     Consumable* first = Powerup(ConsumableType::COIN_MAG);
     runner().UseConsumable(first);
     EXPECT_FALSE(first->gameObject().activeSelf());
@@ -242,7 +236,7 @@ TEST_F(CharacterTest, ASecondMagnetRestartsTheFirstAndTheMagnetPullsCoins) {
 }
 
 TEST_F(CharacterTest, APowerUpEndsAfterItsTimeAndUndoesWhatItDid) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     const int multiplier = track().multiplier();
     Consumable* x2 = Powerup(ConsumableType::SCORE_MULTIPLAYER);
     runner().UseConsumable(x2);

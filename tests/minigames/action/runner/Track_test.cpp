@@ -34,13 +34,6 @@ struct Pickups {
 
 class TrackTest : public testkit::RunnerTest {
 protected:
-    // A run that no obstacle stops.
-    void StartEndlessRun() {
-        ASSERT_TRUE(OpenRunner());
-        track().invincible = true;
-        StartRun();
-        ASSERT_TRUE(track().isMoving());
-    }
     static std::string TemplateOf(const TrackSegment* s) {
         std::string n = s->gameObject().name();
         return n.substr(0, n.find("(Clone)"));
@@ -81,7 +74,7 @@ protected:
 };
 
 TEST_F(TrackTest, ARunStartsWithTenSegmentsTheFirstTwoEmpty) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     const auto& ahead = track().segments();
     ASSERT_EQ(ahead.size(), 10u);
     EXPECT_TRUE(Empty(*ahead[0]));
@@ -104,7 +97,7 @@ TEST_F(TrackTest, ZonesFollowEachOtherAndNoSegmentFollowsItself) {
         "segments": {"A": {"path": [[0, 0, 0], [0, 0, 10]]}, "B": {"path": [[0, 0, 0], [0, 0, 10]]},
                      "C": {"path": [[0, 0, 0], [0, 0, 10]]}},
         "zones": [{"length": 60, "segments": ["A"]}, {"length": 1000, "segments": ["B", "C"]}]})");
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     std::vector<std::string> made;
     for (TrackSegment* s : track().segments()) made.push_back(TemplateOf(s));
     RunNoting(20, [&](TrackSegment& s, double) { made.push_back(TemplateOf(&s)); });
@@ -135,7 +128,7 @@ TEST_F(TrackTest, AStepWithAllThreeLanesBlockedPlacesNothing) {
 }
 
 TEST_F(TrackTest, PremiumTokensAndDiamondsComeAtMostOncePerSegmentAfterTheirWait) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     double lastPremium = -1;
     bool diamondSeen = false;
     RunNoting(45, [&](TrackSegment& s, double moved) {
@@ -159,7 +152,7 @@ TEST_F(TrackTest, PremiumTokensAndDiamondsComeAtMostOncePerSegmentAfterTheirWait
 }
 
 TEST_F(TrackTest, SpeedGrowsToTheTopAndTheMultiplierSteps) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     std::map<int, float> firstSpeed;  // multiplier -> the lowest speed it was seen at
     float lastSpeed = track().speed();
     EXPECT_EQ(lastSpeed, track().minSpeed);
@@ -182,7 +175,7 @@ TEST_F(TrackTest, SpeedGrowsToTheTopAndTheMultiplierSteps) {
 }
 
 TEST_F(TrackTest, TheWorldMovesBackToTheOriginAndCoinsComeBackToThePool) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     float farthest = 0;
     bool freed = false;
     std::size_t free = Coin::coinPool->freeCount();
@@ -275,7 +268,7 @@ TEST_F(TrackTest, AnImpactPlaysTheObstaclesAnimationAndSound) {
 }
 
 TEST_F(TrackTest, EndingARunClearsTheTrackTheCharacterAndTheClouds) {
-    StartEndlessRun();
+    ASSERT_TRUE(StartEndlessRun());
     Frames(10);
     EXPECT_EQ(track().parallaxRoot->children().size(), static_cast<std::size_t>(track().currentTheme()->cloudNumber));
     engine::Camera* camera = engine::Camera::main();
