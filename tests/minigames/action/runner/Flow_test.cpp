@@ -2,6 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -90,6 +91,9 @@ TEST_F(FlowTest, TheCountdownShowsFiveToOneThenTheRunStarts) {
         if (track().timeToStart() >= 0 && (shown.empty() || shown.back() != t)) shown.push_back(t);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    // Its sound starts half a second in, once.
+    const auto& sound = GameObject::FindAny("countdownText")->GetComponent<engine::AudioSource>()->playLog();
+    EXPECT_EQ(sound.size(), 1u);
     EXPECT_NEAR(frames / 60.0, 5 / 1.5, 0.05);
     Frame();
     EXPECT_EQ(GameObject::FindAny("countdownText")->transform().localScale(), engine::Vector3::zero());
@@ -126,6 +130,16 @@ TEST_F(FlowTest, TheBackKeyStopsTimeInEveryStateAndTheQuitPanelLeadsHome) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 7);
     PlayerData::Create();
     EXPECT_EQ(P().consumables.at(ConsumableType::COIN_MAG), 2);
+
+    // A second visit starts clean: its own track, runner and coins.
+    EXPECT_EQ(TrackManager::instance(), nullptr);
+    EXPECT_EQ(GameManager1::instance(), nullptr);
+    ASSERT_TRUE(OpenRunner());
+    StartRun();
+    EXPECT_TRUE(track().isMoving());
+    EXPECT_EQ(TrackManager::instance(), &track());
+    EXPECT_EQ(track().segments().size(), 10u);
+    EXPECT_EQ(runner().coins(), 0);
 }
 
 TEST_F(FlowTest, ASecondChanceIsOfferedOnceAndASecondDeathEndsTheRun) {
