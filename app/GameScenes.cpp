@@ -4,9 +4,9 @@
 #include "scenes/BootScene.h"
 #include "scenes/HouseScene.h"
 #include "scenes/ReturnScene.h"
-#include "scenes/RunnerScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
 #include "scenes/minigames/MatchThreeScene.h"
+#include "scenes/minigames/RunnerScene.h"
 #include "scenes/minigames/Scene2048.h"
 #include "scenes/minigames/TicTacToeScene.h"
 

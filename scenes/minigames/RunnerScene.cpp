@@ -1,4 +1,4 @@
-#include "scenes/RunnerScene.h"
+#include "scenes/minigames/RunnerScene.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -23,8 +23,9 @@
 #include "minigames/action/runner/TrackManager.h"
 #include "minigames/action/runner/WorldCurver.h"
 #include "scenes/SceneKit.h"
-#include "scenes/runner/RunnerSceneParts.h"
-#include "scenes/runner/RunnerUiKit.h"
+#include "scenes/minigames/MiniGameKit.h"
+#include "scenes/minigames/runner/RunnerSceneParts.h"
+#include "scenes/minigames/runner/RunnerUiKit.h"
 
 using engine::AudioClip;
 using engine::GameObject;
@@ -113,6 +114,7 @@ void BuildRunnerScene() {
     camera->transform().SetEulerAngles({15, 0, 0});
 
     BuildMusic(mixer);
+    MiniGameKit::AddHappiness();
     const auto powerups = PowerupTemplates::Database();
 
     GameObject* trackObject = GameObject::Create("TrackManager");

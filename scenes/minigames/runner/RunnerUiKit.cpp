@@ -1,4 +1,4 @@
-#include "scenes/runner/RunnerUiKit.h"
+#include "scenes/minigames/runner/RunnerUiKit.h"
 
 #include "engine/gfx/MeshFilter.h"
 #include "engine/gfx/MeshRenderer.h"

@@ -4,9 +4,9 @@
 #include "minigames/action/runner/Leaderboard.h"
 #include "minigames/action/runner/MissionUI.h"
 #include "scenes/SceneKit.h"
-#include "scenes/runner/RunnerLeaderboardUi.h"
-#include "scenes/runner/RunnerSceneParts.h"
-#include "scenes/runner/RunnerUiKit.h"
+#include "scenes/minigames/runner/RunnerLeaderboardUi.h"
+#include "scenes/minigames/runner/RunnerSceneParts.h"
+#include "scenes/minigames/runner/RunnerUiKit.h"
 
 using engine::Button;
 using engine::GameObject;

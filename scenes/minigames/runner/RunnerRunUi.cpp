@@ -10,8 +10,8 @@
 #include "minigames/action/runner/GameState1.h"
 #include "minigames/action/runner/PowerupIcon.h"
 #include "scenes/SceneKit.h"
-#include "scenes/runner/RunnerSceneParts.h"
-#include "scenes/runner/RunnerUiKit.h"
+#include "scenes/minigames/runner/RunnerSceneParts.h"
+#include "scenes/minigames/runner/RunnerUiKit.h"
 
 using engine::Button;
 using engine::GameObject;

@@ -1,4 +1,4 @@
-#include "scenes/runner/RunnerLeaderboardUi.h"
+#include "scenes/minigames/runner/RunnerLeaderboardUi.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -4,8 +4,8 @@
 #include "minigames/action/runner/MissionEntry.h"
 #include "minigames/action/runner/MissionUI.h"
 #include "scenes/SceneKit.h"
-#include "scenes/runner/RunnerSceneParts.h"
-#include "scenes/runner/RunnerUiKit.h"
+#include "scenes/minigames/runner/RunnerSceneParts.h"
+#include "scenes/minigames/runner/RunnerUiKit.h"
 
 using engine::GameObject;
 
