@@ -13,9 +13,10 @@ Pooler::Pooler(const GameObject& original, int initialSize) : m_Original(&origin
     }
 }
 
-Pooler::~Pooler() {
+void Pooler::DestroyFree() {
     for (GameObject* o : m_FreeInstances)
         if (!o->destroyed()) GameObject::Destroy(o);
+    m_FreeInstances.clear();
 }
 
 GameObject* Pooler::Get() { return Get(engine::Vector3::zero(), engine::Quaternion::identity()); }

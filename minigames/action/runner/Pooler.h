@@ -14,8 +14,6 @@ class Pooler {
 public:
     // Makes `initialSize` inactive copies of `original`.
     Pooler(const engine::GameObject& original, int initialSize);
-    // Destroys the copies still waiting for use (those in use go with their parents).
-    ~Pooler();
     Pooler(const Pooler&) = delete;
     Pooler& operator=(const Pooler&) = delete;
 
@@ -25,6 +23,8 @@ public:
     // Takes the object back: unparented, hidden, kept for reuse.
     void Free(engine::GameObject* object);
 
+    // Destroys the copies still waiting for use (those in use go with their parents).
+    void DestroyFree();
     // Drops every copy without destroying any (their scene is going away).
     void Abandon() { m_FreeInstances.clear(); }
     std::size_t freeCount() const { return m_FreeInstances.size(); }

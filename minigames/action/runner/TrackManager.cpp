@@ -123,6 +123,8 @@ void TrackManager::Begin() {
         m_Score = 0;
         m_ScoreAccum = 0;
         m_SafeSegementLeft = k_StartingSafeSegments;
+        // The last run's pool goes with its waiting coins; those on the track went with it.
+        if (Coin::coinPool) Coin::coinPool->DestroyFree();
         Coin::coinPool = std::make_unique<Pooler>(*m_CurrentThemeData->collectibleTemplate, k_StartingCoinPoolSize);
         profile.StartRunMissions(*this);
     }
