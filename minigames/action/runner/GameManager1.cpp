@@ -20,10 +20,7 @@ void NoState(const std::string& name) { Log::Error("Can't find the state named "
 const engine::MethodTable& GameManager1::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<GameManager1>(Behaviour::Methods())
                                                  .Add("LoadMain", &GameManager1::LoadMain)
-                                                 .Add("NoLoad", &GameManager1::NoLoad)
-                                                 .Add("PushState", &GameManager1::PushState)
-                                                 .Add("SwitchState", &GameManager1::SwitchState)
-                                                 .Add("PopState", &GameManager1::PopState);
+                                                 .Add("NoLoad", &GameManager1::NoLoad);
     return table;
 }
 
