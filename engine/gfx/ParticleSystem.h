@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -22,18 +23,25 @@ public:
         bool playOnAwake = true;
         // Callback sends "OnParticleSystemStopped" to its object.
         StopAction stopAction = StopAction::None;
+        // The colour new particles start with.
+        Color startColor = Color::white();
     };
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.f;
     };
+    // Where new particles start: inside a circle of `radius` around the object.
+    struct ShapeModule {
+        float radius = 1.f;
+    };
 
     ParticleSystem() = default;
     // A copy takes the settings, not the playing state.
-    ParticleSystem(const ParticleSystem& o) : Behaviour(o), main(o.main), emission(o.emission) {}
+    ParticleSystem(const ParticleSystem& o) : Behaviour(o), main(o.main), emission(o.emission), shape(o.shape) {}
 
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
 
     // From the start when stopped, from where it was when paused; a playing one goes on.
     void Play(bool withChildren = true);
