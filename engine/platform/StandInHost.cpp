@@ -23,6 +23,9 @@ constexpr const char* kBannerShown = "Banerce";
 
 constexpr const char* kAdsObject = "Ads";
 
+constexpr const char* kNativeBrightness = "GetCurrentNativeBrightnes";
+constexpr int kHalfBrightness = 128;
+
 } // namespace
 
 StandInHost::StandInHost(Mode mode) : mode_(mode) {}
@@ -50,7 +53,8 @@ void StandInHost::Call(const std::string& method, const std::vector<std::string>
 int StandInHost::CallInt(const std::string& method, const std::vector<std::string>& args) {
     Record(method, args);
     const auto it = intAnswers_.find(method);
-    return it == intAnswers_.end() ? 0 : it->second;
+    if (it != intAnswers_.end()) return it->second;
+    return mode_ == Mode::Automatic && method == kNativeBrightness ? kHalfBrightness : 0;
 }
 
 bool StandInHost::CallBool(const std::string& method, const std::vector<std::string>& args) {

@@ -15,7 +15,8 @@ namespace engine {
 //      "ShowRewardVide0" (P)       -> "IzAS_OdgledaoVideo" (P)    to "Ads"
 //      "ShowBanner"                -> "Banerce" ("")              to "Ads"
 //    (the answers are posted to HostAnswers, whichever of Call, CallInt or CallBool
-//    carried the method);
+//    carried the method), and the query "GetCurrentNativeBrightnes" gives 128, a
+//    phone's screen at half brightness, unless an answer is set for it;
 //  - in manual mode only records, and a test or the driver posts the answers itself.
 // A method set to fail throws HostError, after being recorded and before any answer.
 // CallInt and CallBool return the answer set for the method, else 0 and false.

@@ -125,6 +125,15 @@ TEST_F(StandInHostTest, QueriesReturnTheAnswersSetPerMethod) {
     EXPECT_FALSE(host.CallBool("Other", {}));
 }
 
+TEST_F(StandInHostTest, AnAutomaticHostReportsHalfBrightnessUnlessToldOtherwise) {
+    StandInHost automatic;
+    EXPECT_EQ(automatic.CallInt("GetCurrentNativeBrightnes", {"Q"}), 128);
+    automatic.SetIntAnswer("GetCurrentNativeBrightnes", 51);
+    EXPECT_EQ(automatic.CallInt("GetCurrentNativeBrightnes", {"Q"}), 51);
+    StandInHost manual(StandInHost::Mode::Manual);
+    EXPECT_EQ(manual.CallInt("GetCurrentNativeBrightnes", {"Q"}), 0);
+}
+
 TEST_F(StandInHostTest, CurrentHostIsAnAutomaticStandInUntilOneIsSet) {
     HostActivity::SetCurrent(nullptr);
     HostActivity::Current()->Call("ShowBanner", {});
