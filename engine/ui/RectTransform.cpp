@@ -68,6 +68,26 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     transform().SetLocalPosition({ref.x + p.x, ref.y + p.y, z});
 }
 
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, {1.f - pivot_.x, 1.f - pivot_.y});
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 offset = v - offsetMin();
+    const Vector2 position = anchoredPosition();
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(position + Mul(offset, {1.f - pivot_.x, 1.f - pivot_.y}));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 offset = v - offsetMax();
+    const Vector2 position = anchoredPosition();
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(position + Mul(offset, pivot_));
+}
+
 void RectTransform::ChangeKeepingPlacement(const std::function<void()>& change) {
     Kept kept;
     kept.emplace_back(this, anchoredPosition());

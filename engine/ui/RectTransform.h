@@ -44,6 +44,13 @@ public:
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
+    // The lower left corner from the lower left anchor, and the upper right corner from the
+    // upper right anchor. Setting one moves that corner alone: the size and the anchored
+    // position change, the other corner stays.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
 
     // The element's rectangle in its own space: (0, 0) is the pivot.
     Rect rect() const;

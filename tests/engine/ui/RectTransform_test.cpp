@@ -91,6 +91,27 @@ TEST_F(RectTransforms, ResizingAParentKeepsItsChildrenAtTheirAnchors) {
     EXPECT_FLOAT_EQ(c.yMax(), p.yMax() - 5);
 }
 
+TEST_F(RectTransforms, OffsetsMoveOneCornerFromItsAnchorAndLeaveTheOther) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeElement("Panel", canvas, {100, 100, 400, 200});
+    GameObject* o = GameObject::Create("Inset", panel);
+    auto& rt = RectTransform::Of(*o);
+    rt.SetAnchors({0, 0}, {1, 1});  // stretched over the panel
+    rt.SetPivot({0.25f, 0.75f});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+
+    rt.SetOffsetMin({-3, 25.7f});
+    EXPECT_NEAR(rt.offsetMin().x, -3, 1e-3f);
+    EXPECT_NEAR(rt.offsetMin().y, 25.7f, 1e-3f);
+    ExpectRect(rt.WorldRect(), {97, 125.7f, 403, 174.3f});
+
+    rt.SetOffsetMax({5, -6.3f});
+    EXPECT_NEAR(rt.offsetMax().x, 5, 1e-3f);
+    EXPECT_NEAR(rt.offsetMax().y, -6.3f, 1e-3f);
+    ExpectRect(rt.WorldRect(), {97, 125.7f, 408, 168});  // the lower left corner stayed
+}
+
 TEST_F(RectTransforms, ANewScreenSizeReachesTheCanvasAndWhatIsAnchoredToIt) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* o = GameObject::Create("TopRight", canvas);
