@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,11 +8,15 @@
 
 namespace engine {
 
-// A picture on a canvas, named by its sprite. fillAmount (0 to 1) is how much of a
-// filled picture shows.
+class Sprite;
+
+// A picture on a canvas: the sprite object it was given, or else the sprite named by
+// spriteName. fillAmount (0 to 1) is how much of a filled picture shows.
 class Image : public Graphic {
 public:
     std::string spriteName;
+    // A sprite made at run time (a thumbnail, a loaded picture); it shows over spriteName.
+    std::shared_ptr<Sprite> sprite;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0-1; a value that is not a number is logged and ignored.

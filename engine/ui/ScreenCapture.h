@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Texture2D;
+
+// Reading what the screen shows into a texture. Headless there is no frame buffer, so the
+// screen is drawn for the read from the interface as it stands: black, then every drawn
+// image (shown, enabled, on a drawn canvas), canvases by sorting order and, within one,
+// in hierarchy order, each over its screen rectangle. An image with a sprite object shows
+// that sprite's pixels stretched over its rectangle (nearest pixel) and tinted by its
+// colour; any other image is its colour alone. Colours blend by their alpha over what lies
+// below. Texts and the 3D scene are not drawn.
+//
+// Log line: "screen read does not fit: <texture> <x>,<y> <w>x<h>"   nothing is read
+class ScreenCapture {
+public:
+    // Reads the screen rectangle `source` (pixels from the bottom left, whole pixels) into
+    // `texture` with its lower left corner at (destX, destY). The pixels read are opaque;
+    // screen pixels outside the screen read black.
+    static void ReadPixels(Texture2D& texture, const Rect& source, int destX, int destY);
+
+private:
+    ScreenCapture() = delete;
+};
+
+} // namespace engine
