@@ -4,6 +4,7 @@
 #include "engine/io/DataFolders.h"
 #include "engine/io/SafePath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -176,6 +177,34 @@ bool Resources::FileExists(std::string_view relPath) {
     const auto path = SafePath::Join(DataFolders::Writable(), relPath);
     std::error_code ec;
     return path && std::filesystem::is_regular_file(*path, ec);
+}
+
+bool Resources::DeleteFile(std::string_view relPath) {
+    const auto path = SafePath::Join(DataFolders::Writable(), relPath);
+    if (!path) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*path, ec) && (std::filesystem::remove(*path, ec) || !ec)) return true;
+    Log::Error("delete failed: " + std::string(relPath) + ": " + (ec ? ec.message() : "it is a folder"));
+    return false;
+}
+
+std::vector<Resources::FileEntry> Resources::ListFiles(std::string_view relFolder) {
+    std::optional<std::filesystem::path> folder = DataFolders::Writable();
+    if (!relFolder.empty()) folder = SafePath::Join(*folder, relFolder);
+    std::vector<FileEntry> files;
+    std::error_code ec;
+    if (!folder || !std::filesystem::is_directory(*folder, ec)) return files;
+    std::filesystem::directory_iterator it(*folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        const auto written = it->last_write_time(entryError);
+        if (entryError) continue;
+        files.push_back({it->path().filename().string(), written});
+    }
+    if (ec) Log::Error("folder unreadable: " + std::string(relFolder) + ": " + ec.message());
+    std::sort(files.begin(), files.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
+    return files;
 }
 
 } // namespace engine

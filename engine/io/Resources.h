@@ -24,8 +24,16 @@ namespace engine {
 //   "file missing: <relPath>"                         ReadFile on a file not saved yet
 //   "file unreadable: <relPath>: <reason>"
 //   "write failed: <relPath>: <reason>"               WriteFileAtomic left the old file as it was
+//   "delete failed: <relPath>: <reason>"              DeleteFile could not remove the file
+//   "folder unreadable: <relPath>: <reason>"          ListFiles could not list the folder
 class Resources {
 public:
+    // A saved file as ListFiles finds it.
+    struct FileEntry {
+        std::string name;
+        std::filesystem::file_time_type lastWriteTime;
+    };
+
     static std::optional<std::string> ReadText(std::string_view relPath);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relPath);
     static std::optional<nlohmann::json> ReadJson(std::string_view relPath);
@@ -41,6 +49,11 @@ public:
     static std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view relPath);
     // True when the file exists under the writable folder (no log line when it does not).
     static bool FileExists(std::string_view relPath);
+    // Removes a saved file; true when it is gone (also when it never was).
+    static bool DeleteFile(std::string_view relPath);
+    // The files (not the folders) directly inside a folder of the writable folder ("" is
+    // the writable folder itself), in name order. A missing folder has none.
+    static std::vector<FileEntry> ListFiles(std::string_view relFolder = {});
 
 private:
     Resources() = delete;

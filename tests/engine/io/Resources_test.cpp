@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
@@ -132,6 +133,36 @@ TEST_F(ResourcesTest, ReadingAFileNotSavedYetIsLogged) {
     EXPECT_FALSE(Resources::FileExists("save.dat"));
     EXPECT_FALSE(Resources::ReadFile("save.dat").has_value());
     EXPECT_EQ(Log::Lines(), std::vector<std::string>{"file missing: save.dat"});
+}
+
+TEST_F(ResourcesTest, ListingGivesTheFilesOfAFolderWithTheirWriteTimesAndNoFolders) {
+    Put(writable / "b.png", "b");
+    Put(writable / "a.png", "a");
+    Put(writable / "undoStack" / "0.png", "0");
+    const auto noon = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(writable / "b.png", noon);
+
+    const std::vector<Resources::FileEntry> files = Resources::ListFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].name, "a.png");
+    EXPECT_EQ(files[1].name, "b.png");
+    EXPECT_EQ(files[1].lastWriteTime, noon);
+    ASSERT_EQ(Resources::ListFiles("undoStack").size(), 1u);
+    EXPECT_TRUE(Resources::ListFiles("not there").empty());
+    EXPECT_TRUE(Resources::ListFiles("../..").empty()) << "outside the folder";
+}
+
+TEST_F(ResourcesTest, DeletingRemovesASavedFileButNeverAFolder) {
+    Put(writable / "gone.png", "x");
+    Put(writable / "folder" / "kept.png", "y");
+    EXPECT_TRUE(Resources::DeleteFile("gone.png"));
+    EXPECT_FALSE(fs::exists(writable / "gone.png"));
+    EXPECT_TRUE(Resources::DeleteFile("gone.png")) << "already gone";
+    EXPECT_TRUE(Log::Lines().empty());
+
+    EXPECT_FALSE(Resources::DeleteFile("folder"));
+    EXPECT_TRUE(fs::exists(writable / "folder" / "kept.png"));
+    EXPECT_TRUE(Log::Contains("delete failed: folder: "));
 }
 
 } // namespace
