@@ -4,6 +4,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/HouseScene.h"
 #include "scenes/ReturnScene.h"
+#include "scenes/colouring/ColouringScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
 #include "scenes/minigames/MatchThreeScene.h"
 #include "scenes/minigames/RunnerScene.h"
@@ -18,6 +19,8 @@ void RegisterGameScenes() {
     SceneManager::Register(7, "LoadingMain", BuildReturnScene);
     SceneManager::Register(8, "TicTacToe", BuildTicTacToeScene);
     SceneManager::Register(9, "MatchThree", BuildMatchThreeScene);
+    SceneManager::Register(10, "Bojanka", BuildColouringScene);
+    SceneManager::Register(11, "LoadingBojanka", BuildColouringLoadingScene);
     SceneManager::Register(12, "Game2048", BuildScene2048);
     SceneManager::Register(16, "ColourLines", BuildColourLinesScene);
     SceneManager::Register(18, "EndlessRunner", BuildRunnerScene);

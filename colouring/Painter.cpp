@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "colouring/AssetScript.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ColorHSV.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 
 using engine::Color;
 using engine::Color32;
@@ -13,6 +16,10 @@ using engine::Texture2D;
 
 namespace {
 constexpr const char* kNotSquare = "picture not square: ";
+constexpr int kPaletteSize = 100;
+constexpr float kBandTop = 0.9f;
+constexpr float kBandBottom = 0.2f;
+constexpr float kColorEffectScale = 1.f / 7.f;
 } // namespace
 
 std::shared_ptr<Texture2D> Painter::baseTex;
@@ -25,6 +32,24 @@ std::vector<bool> Painter::paintableArea;
 CanvasGrid<bool> Painter::paintableArea2;
 bool Painter::changesMade = false;
 bool Painter::doingFloodFill = false;
+int Painter::openings = 0;
+
+void Painter::Start() {
+    // A new palette on every visit.
+    palleteColors.resize(kPaletteSize);
+    for (int i = 0; i < kPaletteSize; ++i) {
+        palleteColors[static_cast<std::size_t>(i)] = engine::ColorHSV::Random(0.f, 1.f, 0.f, 1.f, 0.f, 1.f);
+        if (i >= static_cast<int>(markers.size()) || !markers[static_cast<std::size_t>(i)]) continue;
+        if (auto* swatch = markers[static_cast<std::size_t>(i)]->gameObject().transform().GetChild(0))
+            if (auto* image = swatch->gameObject().GetComponent<engine::Image>())
+                image->color = palleteColors[static_cast<std::size_t>(i)];
+    }
+    const float height = static_cast<float>(engine::Application::screenHeight());
+    topScrLimit = kBandTop * height;
+    botScrLimit = kBandBottom * height;
+    colorEffectScaleFactor = kColorEffectScale;
+    if (!assetScr) assetScr = engine::GameObject::FindObjectOfType<AssetScript>();
+}
 
 float Painter::BandValue(float V) {
     if (V >= 0.9f) return V;
@@ -86,7 +111,18 @@ void Painter::Clear() {
 }
 
 const engine::MethodTable& Painter::Methods() const {
-    static const engine::MethodTable table =
-        engine::MethodTable::Of<Painter>(Behaviour::Methods()).Add("Clear", &Painter::Clear);
+    static const engine::MethodTable table = engine::MethodTable::Of<Painter>(Behaviour::Methods())
+                                                 .Add("Clear", &Painter::Clear)
+                                                 .Add("SelectImg", &Painter::SelectImg)
+                                                 .AddRoutine("EnablePainting", &Painter::EnablePainting)
+                                                 .Add("SetBucket", &Painter::SetBucket)
+                                                 .Add("SetSpray", &Painter::SetSpray)
+                                                 .Add("SetMarker", &Painter::SetMarker)
+                                                 .Add("SetBrush", &Painter::SetBrush)
+                                                 .Add("SetTexture", &Painter::SetTexture)
+                                                 .Add("SetEreaser", &Painter::SetEreaser)
+                                                 .Add("SelectColor", &Painter::SelectColor)
+                                                 .Add("SelectTexture", &Painter::SelectTexture)
+                                                 .Add("CheckIfCameraNeedsScaling", &Painter::CheckIfCameraNeedsScaling);
     return table;
 }

@@ -26,6 +26,7 @@ constexpr const char* kNotSaved = "undo snapshot not saved: ";
 constexpr const char* kUnusable = "undo snapshot unusable: ";
 constexpr const char* kSnapshotRefused = "undo busy: snapshot refused";
 constexpr const char* kPressRefused = "undo busy: press refused";
+constexpr const char* kUndone = "undo: back to snapshot ";
 
 std::filesystem::path folder() { return engine::DataFolders::Writable() / kFolder; }
 
@@ -34,7 +35,7 @@ std::string fileName(int n) { return std::to_string(n) + ".png"; }
 void makeFolder() {
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
-    if (ec) Log::Error(kNotMade + folder().string() + ": " + ec.message());
+    if (ec) Log::Error(kNotMade + std::string(kFolder) + ": " + ec.message());
 }
 
 } // namespace
@@ -66,8 +67,8 @@ std::string UndoRedoControl::SnapshotAddress(int n) {
 void UndoRedoControl::ClearActions() {
     const std::filesystem::path dir = folder();
     std::error_code ec;
-    if (!std::filesystem::exists(dir, ec)) Log::Info(kNotDeleted + dir.string() + ": not there");
-    else if (std::filesystem::remove_all(dir, ec); ec) Log::Error(kNotDeleted + dir.string() + ": " + ec.message());
+    if (!std::filesystem::exists(dir, ec)) Log::Info(kNotDeleted + std::string(kFolder) + ": not there");
+    else if (std::filesystem::remove_all(dir, ec); ec) Log::Error(kNotDeleted + std::string(kFolder) + ": " + ec.message());
     makeFolder();
     position = 0;
     SetButton(false);
@@ -151,6 +152,7 @@ engine::Routine UndoRedoControl::_Undo() {
     }
     Painter::baseTex->SetPixels32(snapshot.GetPixels32());
     Painter::baseTex->Apply();
+    Log::Info(kUndone + std::to_string(n));
 }
 
 const engine::MethodTable& UndoRedoControl::Methods() const {

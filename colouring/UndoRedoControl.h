@@ -22,12 +22,13 @@ class Texture2D;
 // an undo still on its way.
 //
 // Log lines:
-//   "undo folder not deleted: <path>: <reason>"
-//   "undo folder not made: <path>: <reason>"
+//   "undo folder not deleted: undoStack: <reason>"   (the folder's name in the writable folder)
+//   "undo folder not made: undoStack: <reason>"
 //   "undo snapshot not saved: <n>"             (the write's own line comes first)
 //   "undo snapshot unusable: <n>: <reason>"
 //   "undo busy: snapshot refused"
 //   "undo busy: press refused"
+//   "undo: back to snapshot <n>"                an undo has landed
 class UndoRedoControl : public engine::Behaviour {
 public:
     // The number of the newest snapshot.

@@ -65,4 +65,12 @@ engine::Camera* MainCamera(const std::string& name) {
     return &o->AddComponent<engine::Camera>();
 }
 
+engine::Image* LoadingScreen(const std::string& name, int sortingOrder) {
+    GameObject* canvas = Canvas(name, sortingOrder);
+    Picture("Background", canvas, {0, 0}, {1080, 1920}, "Loading/Background");
+    engine::Image* bar = Picture("LoadBar", canvas, {0, -700}, {800, 60}, "Loading/Bar");
+    bar->SetFillAmount(0.f);
+    return bar;
+}
+
 } // namespace SceneKit

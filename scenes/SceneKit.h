@@ -27,5 +27,8 @@ engine::Button* Button(const std::string& name, engine::GameObject* parent, engi
                        engine::Vector2 size = {300, 120});
 engine::TextMesh* Label3D(const std::string& name, engine::GameObject* parent, const std::string& text = {});
 engine::Camera* MainCamera(const std::string& name = "Main Camera");
+// A loading screen: a canvas of that name with a background and an empty progress bar
+// ("LoadBar"), which is returned.
+engine::Image* LoadingScreen(const std::string& name, int sortingOrder = 0);
 
 } // namespace SceneKit

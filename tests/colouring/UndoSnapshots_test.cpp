@@ -182,7 +182,7 @@ TEST_F(UndoTest, ClearingDeletesTheSnapshotsAndDropsAnUndoOnItsWay) {
 
     fs::remove_all(saves / "undoStack");
     UndoRedoControl::ClearActions();
-    EXPECT_TRUE(Log::Contains("undo folder not deleted: " + (saves / "undoStack").string() + ": not there"));
+    EXPECT_TRUE(Log::Contains("undo folder not deleted: undoStack: not there"));
     EXPECT_TRUE(fs::is_directory(saves / "undoStack"));
 }
 
