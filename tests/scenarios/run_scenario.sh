@@ -19,12 +19,14 @@ args=${args//\$SCENARIOS/$(cd "$(dirname "$script")" && pwd)}
 bin=$game
 [ "$program" = demo ] && bin=$demo
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# The error stream is kept outside the data folder, which is the game's own.
+errors=$(mktemp)
+trap 'rm -rf "$data" "$errors"' EXIT
 fail=0
 actual=""
 for run in $(seq "${runs:-1}"); do
   # shellcheck disable=SC2086
-  out=$("$bin" --headless --script "$script" --data "$data" $args 2>>"$data/stderr")
+  out=$("$bin" --headless --script "$script" --data "$data" $args 2>>"$errors")
   rc=$?
   actual="$actual${actual:+$'\n'}$out"
   if [ "$rc" != "${status:-0}" ]; then
@@ -35,10 +37,10 @@ if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
   fail=1
 fi
 # NAME.stderr, where present, is what the run must print on its error stream.
-if [ -f "${script%.script}.stderr" ] && ! diff -u "${script%.script}.stderr" "$data/stderr"; then
+if [ -f "${script%.script}.stderr" ] && ! diff -u "${script%.script}.stderr" "$errors"; then
   fail=1
 fi
 if [ $fail = 1 ]; then
-  echo "--- stderr:"; cat "$data/stderr"
+  echo "--- stderr:"; cat "$errors"
 fi
 exit $fail
