@@ -49,8 +49,6 @@ constexpr float kMusicVolume = 0.5f;
 constexpr float kFadePerSecond = 0.5f;
 constexpr double kSplashStep = 0.5;
 constexpr float kSettingsDrop = 250.f;
-constexpr float kCameraSize = 7.f;
-const engine::Vector3 kCameraHome{0.f, 0.f, -20.f};
 
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 void show(GameObject* o, bool on) {
@@ -187,10 +185,7 @@ void MainColoringScript::BackButton() {
 
 engine::Routine MainColoringScript::CloseColoringMenu() {
     co_await engine::EndOfFrame();
-    if (engine::Camera* cam = engine::Camera::main()) {
-        cam->SetOrthographicSize(kCameraSize);
-        cam->transform().SetPosition(kCameraHome);
-    }
+    Painter::HomeCamera();
     gameOn = false;
     continueOn = false;
     if (painter_) show(painter_->Quad, false);

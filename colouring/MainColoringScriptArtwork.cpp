@@ -53,8 +53,6 @@ constexpr const char* kFetchRoutine = "_FetchArtwork";
 constexpr int kThumbnailSide = 512;
 constexpr int kFramesAfterDelete = 3;
 constexpr int kSaveLayoutExtra = 2;
-constexpr float kCameraSize = 7.f;
-const engine::Vector3 kCameraHome{0.f, 0.f, -20.f};
 
 void show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -252,10 +250,7 @@ void MainColoringScript::ShowPostEffectWindow(std::shared_ptr<Texture2D> texture
 void MainColoringScript::SaveCurrentWork() {
     if (saveCopy) editID = PlayerPrefs::GetInt(PrefKeys::PictureLastEditId(picBeingUsed), 0) + 1;
     if (painter_ && painter_->colorEffect) painter_->colorEffect->gameObject().SetActive(false);
-    if (engine::Camera* cam = engine::Camera::main()) {
-        cam->SetOrthographicSize(kCameraSize);
-        cam->transform().SetPosition(kCameraHome);
-    }
+    Painter::HomeCamera();
     CaptureScreenShot();
     UndoRedoControl::ClearActions();
     if (painter_) show(painter_->Quad, false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "colouring/AssetScript.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ColorHSV.h"
 #include "engine/gfx/Texture2D.h"
@@ -101,6 +102,13 @@ bool Painter::PrepareCanvas(const Texture2D& picture) {
     isPixelPainted = CanvasGrid<bool>(w, w);
     isrecentlyPainted = CanvasGrid<bool>(w, w);
     return true;
+}
+
+void Painter::HomeCamera() {
+    if (engine::Camera* cam = engine::Camera::main()) {
+        cam->SetOrthographicSize(kCameraSize);
+        cam->transform().SetPosition(kCameraHome);
+    }
 }
 
 void Painter::Clear() {

@@ -115,6 +115,11 @@ public:
     void Clear();
     // Pictures opened so far; an opening counts before it changes the canvas.
     static int openings;
+    // Where the camera stands over an open picture: orthographic size 7 at (0, 0, -20).
+    static constexpr float kCameraSize = 7.f;
+    static constexpr engine::Vector3 kCameraHome{0.f, 0.f, -20.f};
+    // Puts the main camera there.
+    static void HomeCamera();
     // The tag of the quad's collider, and the analytics event of an opening (+ the id).
     static constexpr const char* kPictureTag = "Img";
     static constexpr const char* kImageSelectedEvent = "ImageSelected***";

@@ -36,15 +36,14 @@ constexpr float kZoomIn = 0.95f;
 constexpr float kMinSize = 1.f;
 constexpr float kMaxSize = 9.f;
 constexpr float kPanLimit = 7.f;
-constexpr float kCameraZ = -20.f;
+constexpr float kCameraZ = Painter::kCameraHome.z;
 constexpr float kSettleFrom = 7.5f;
-constexpr float kSettledSize = 7.f;
+constexpr float kSettledSize = Painter::kCameraSize;
 constexpr float kSettleStep = 1.f;
 constexpr float kWidenFrom = 2.f;
 constexpr float kWidenedSize = 2.1f;
 constexpr float kWidenStep = 0.25f;
 constexpr float kRecentreStep = 10.f;
-const Vector3 kCameraHome{0.f, 0.f, kCameraZ};
 const engine::Color kEraser = engine::Color::white();
 
 bool isNone(Vector2 p) { return p == Vector2::zero(); }

@@ -34,8 +34,6 @@ constexpr const char* kEditNotLoaded = "edit not loaded: ";
 constexpr int kFirstColour = 30;
 constexpr int kFirstPattern = 10;
 constexpr float kQuadZ = -12.f;
-constexpr float kCameraSize = 7.f;
-const engine::Vector3 kCameraHome{0.f, 0.f, -20.f};
 
 MainColoringScript& shell() { return *MainColoringScript::Instance; }
 
@@ -171,10 +169,7 @@ void Painter::OpenPaintingScreen(int ID, bool fromGallery, bool continues) {
         Quad->transform().SetPosition({0.f, MainColoringScript::quadYOffset, kQuadZ});
         Quad->transform().SetLocalScale({MainColoringScript::quadScale, MainColoringScript::quadScale, 1.f});
     }
-    if (engine::Camera* cam = engine::Camera::main()) {
-        cam->SetOrthographicSize(kCameraSize);
-        cam->transform().SetPosition(kCameraHome);
-    }
+    Painter::HomeCamera();
     UndoRedoControl::AddInitialStack(*baseTex);
     SelectColor(kFirstColour);
     SelectTexture(kFirstPattern);
