@@ -37,14 +37,14 @@ class Painter;
 // directly in the writable data folder, written whole to a temporary file and renamed over
 // its name, so a kill or a failed write never loses what was there. The gallery lists them
 // newest first (of files written at the same moment, the last name first, as a listing
-// from the oldest sorts them by name); files that are not exactly such a name
-// of a catalogue picture, do not decode, are not their picture's size or have 6500 bytes
-// or fewer are skipped. Painting raises `changesMade`; the back key and
-// SaveChangesOnEditedImage save only then. A save copies the canvas in its first step, so
-// what closes the screen afterwards cannot blank it. A save replaces the edit it continues
-// (only one that was loaded, or asked for from the gallery), and otherwise makes a new edit
-// numbered above every edit of the picture in the gallery and on storage, so it never
-// replaces another file.
+// from the oldest sorts them by name). A file whose name is not exactly such a name of a
+// catalogue picture is passed over first, in name order; one that does not decode, is not
+// its picture's size or has 6500 bytes or fewer is passed over as it is read. Painting
+// raises `changesMade`; the back key and SaveChangesOnEditedImage save only then. A save
+// copies the canvas in its first step, so what closes the screen afterwards cannot blank
+// it. A save replaces the edit it continues (only one that was loaded, or asked for from
+// the gallery), and otherwise makes a new edit numbered above every edit of the picture in
+// the gallery and on storage, so it never replaces another file.
 //
 // Settings (integer preferences, 0 by default): "effectsOnOff" 1 mutes the effect and
 // painting sounds, "powerSavingOnOff" 1 caps the frame rate at 20 instead of 60,

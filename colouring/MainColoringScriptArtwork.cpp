@@ -117,22 +117,30 @@ void MainColoringScript::FetchArtwork() {
 }
 
 engine::Routine MainColoringScript::_FetchArtwork() {
-    std::vector<engine::Resources::FileEntry> files = engine::Resources::ListFiles();
-    // Oldest first; the listing is in name order, which equal times keep.
-    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.lastWriteTime < b.lastWriteTime; });
+    const std::vector<engine::Resources::FileEntry> files = engine::Resources::ListFiles();
     RecalculateArtworkParentTransform(static_cast<int>(files.size()));
-    for (auto file = files.rbegin(); file != files.rend(); ++file) {
-        const std::string& name = file->name;
-        const auto parsed = ArtworkName::ParseFile(name);
-        if (!parsed) {
-            skip(name, kNotAName);
-            continue;
-        }
-        if (!assetScr_ || !assetScr_->Has(parsed->id) || !assetScr_->imageSet[static_cast<std::size_t>(parsed->id)]) {
-            skip(name, kNoSuchPicture);
-            continue;
-        }
-        const int side = assetScr_->imageSet[static_cast<std::size_t>(parsed->id)]->width();
+    // What is no stored edit by its name is passed over first, in name order.
+    struct Stored {
+        engine::Resources::FileEntry file;
+        ArtworkName::Parsed parsed;
+    };
+    std::vector<Stored> stored;
+    for (const auto& file : files) {
+        const auto parsed = ArtworkName::ParseFile(file.name);
+        if (!parsed)
+            skip(file.name, kNotAName);
+        else if (!assetScr_ || !assetScr_->Has(parsed->id) || !assetScr_->imageSet[static_cast<std::size_t>(parsed->id)])
+            skip(file.name, kNoSuchPicture);
+        else
+            stored.push_back({file, *parsed});
+    }
+    // Oldest first; the listing is in name order, which equal times keep. Read newest first.
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const Stored& a, const Stored& b) { return a.file.lastWriteTime < b.file.lastWriteTime; });
+    for (auto entry = stored.rbegin(); entry != stored.rend(); ++entry) {
+        const std::string& name = entry->file.name;
+        const ArtworkName::Parsed& parsed = entry->parsed;
+        const int side = assetScr_->imageSet[static_cast<std::size_t>(parsed.id)]->width();
         const std::shared_ptr<engine::WebRequest> request =
             engine::WebRequest::Get((engine::DataFolders::Writable() / name).string());
         engine::WaitAwaiter read = engine::Until([request] { return request->isDone(); });
@@ -150,7 +158,7 @@ engine::Routine MainColoringScript::_FetchArtwork() {
         tile->SetActive(true);
         if (engine::Image* image = childImage(*tile, 0)) image->sprite = engine::Sprite::Create(thumbnailOf(*picture));
         tile->transform().SetLocalScale(engine::Vector3::one());
-        AttachButtonCalls(*tile, parsed->id, parsed->edit, picture);
+        AttachButtonCalls(*tile, parsed.id, parsed.edit, picture);
     }
     artworkFetched = true;
 }

@@ -36,6 +36,13 @@ public:
     // The pause panel was opened by the back key.
     bool OpenPause = false;
 
+    // The colouring book's way in: the pet poses, the banner and the runner's loading panel
+    // go, and the colouring book's loading screen (its loader enters scene 10) is shown.
+    engine::GameObject* LoadingRunnerPanel = nullptr;
+    engine::GameObject* LoadingBojankaCanvas = nullptr;
+    void GoToBojanka();
+    const engine::MethodTable& Methods() const override;
+
     // Reached by the mini-games room; the room moves fill them in.
     void gotoMiniGames() {}   // enters the mini-games room
     void goToLivingRoom() {}  // enters the living room

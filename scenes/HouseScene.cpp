@@ -30,6 +30,7 @@
 #include "rooms/RoomManager.h"
 #include "scenes/HouseLevelUp.h"
 #include "scenes/SceneKit.h"
+#include "scenes/colouring/ColouringScene.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -160,6 +161,7 @@ void BuildHouseScene() {
     room.Character = pet;
     room.mixer = engine::AudioMixer::Default().get();
     room.PausePosition = {0, -50, 0};
+    room.LoadingBojankaCanvas = BuildColouringLoadingCanvas("LoadingBojankaCanvas", 30, false);
     gm->AddComponent<FoodShelfManager>();
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();

@@ -83,7 +83,12 @@ void BuildColouringScene() {
     ColouringParts::BuildPanels(b);
 }
 
-void BuildColouringLoadingScene() {
-    engine::Image* bar = SceneKit::LoadingScreen("LoadingCanvas");
-    GameObject::Create("Loading3")->AddComponent<Loading3>().LoadBar = bar;
+GameObject* BuildColouringLoadingCanvas(const std::string& name, int sortingOrder, bool shown) {
+    engine::Image* bar = SceneKit::LoadingScreen(name, sortingOrder);
+    GameObject* canvas = bar->gameObject().parent();
+    canvas->AddComponent<Loading3>().LoadBar = bar;
+    canvas->SetActive(shown);
+    return canvas;
 }
+
+void BuildColouringLoadingScene() { BuildColouringLoadingCanvas("LoadingCanvas", 0, true); }

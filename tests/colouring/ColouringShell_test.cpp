@@ -213,6 +213,23 @@ TEST_F(ColouringShell, FailedHostQueriesLeaveTheSceneAsItIsAndNightModeNeverSend
     EXPECT_TRUE(Log::Contains("nightMode OFF"));
 }
 
+TEST_F(ColouringShell, TheHouseOpensTheColouringBookBehindItsLoadingScreen) {
+    auto host = OnDevice();
+    OpenHouse();
+    Frames(3);
+    ASSERT_FALSE(Shown("LoadingBojankaCanvas"));
+    host->TakeCalls();
+    EXPECT_EQ(GameObject::SendMessageTo("GameManagers", "GoToBojanka"), 1);
+    EXPECT_TRUE(Shown("LoadingBojankaCanvas"));
+    EXPECT_TRUE(Log::Contains("ProdjeLoading"));
+    const auto calls = host->TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().method, "HideBanner");
+    for (int i = 0; i < 10 && engine::SceneManager::GetActiveScene().buildIndex != 10; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 10);
+    EXPECT_NE(MainColoringScript::Instance, nullptr);
+}
+
 TEST_F(ColouringShell, YesQuitLoadsTheHouseBehindTheLoadingScreen) {
     Start();
     Back();
