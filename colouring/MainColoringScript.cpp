@@ -37,9 +37,6 @@ constexpr const char* kPowerSavingOn = "powerSaving ON";
 constexpr const char* kPowerSavingOff = "powerSaving OFF";
 constexpr const char* kNightModeOn = "nightMode ON";
 constexpr const char* kNightModeOff = "nightMode OFF";
-constexpr const char* kFetchRoutine = "_FetchArtwork";
-constexpr const char* kSaveRoutine = "_CaptureScreenShot";
-constexpr const char* kSplashRoutine = "_deactivateSplash";
 
 constexpr int kPowerSavingFrameRate = 20;
 constexpr int kFrameRate = 60;
@@ -327,23 +324,23 @@ const engine::MethodTable& MainColoringScript::Methods() const {
             .Add("_ClickAudio", &MainColoringScript::_ClickAudio)
             .Add("_PaintAudio", &MainColoringScript::_PaintAudio)
             .Add("_UndoRedoAudio", &MainColoringScript::_UndoRedoAudio)
-            .AddRoutine("_deactivateSplash", &MainColoringScript::_deactivateSplash)
+            .AddRoutine(kSplashRoutine, &MainColoringScript::_deactivateSplash)
             .AddRoutine("MusicFadeIn", &MainColoringScript::MusicFadeIn)
             .AddRoutine("MusicFadeOut", &MainColoringScript::MusicFadeOut)
             .AddRoutine("CloseColoringMenu", &MainColoringScript::CloseColoringMenu)
             .Add("FetchArtwork", &MainColoringScript::FetchArtwork)
-            .AddRoutine("_FetchArtwork", &MainColoringScript::_FetchArtwork)
+            .AddRoutine(kFetchRoutine, &MainColoringScript::_FetchArtwork)
             .Add("FetchImagesForGallery", &MainColoringScript::FetchImagesForGallery)
             .Add("ShowGaleryOrArtwork", &MainColoringScript::ShowGaleryOrArtwork)
             .Add("RecalculateArtworkParentTransform", &MainColoringScript::RecalculateArtworkParentTransform)
             .Add("SaveCurrentWork", &MainColoringScript::SaveCurrentWork)
             .Add("CaptureScreenShot", &MainColoringScript::CaptureScreenShot)
-            .AddRoutine("_CaptureScreenShot", &MainColoringScript::_CaptureScreenShot)
+            .AddRoutine(kSaveRoutine, &MainColoringScript::_CaptureScreenShot)
             .Add("DeleteScreenShot", &MainColoringScript::DeleteScreenShot)
             .Add("ResetPicFromSelectWindow", &MainColoringScript::ResetPicFromSelectWindow)
             .Add("ResetPicture", &MainColoringScript::ResetPicture)
             .Add("MoveImgToGallery", &MainColoringScript::MoveImgToGallery)
-            .Add("HidePopUp", &MainColoringScript::HidePopUp)
+            .Add(kHidePopUp, &MainColoringScript::HidePopUp)
             .Add("OpenShareMore", &MainColoringScript::OpenShareMore)
             .Add("ShareOnInstagram", &MainColoringScript::ShareOnInstagram)
             .Add("ShareOnFacebook", &MainColoringScript::ShareOnFacebook)

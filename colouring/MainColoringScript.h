@@ -62,7 +62,6 @@ class Painter;
 //   "nothing to save"
 //   "native brightnes<level>"
 //   "powerSaving ON", "powerSaving OFF", "nightMode ON", "nightMode OFF", "dontRate"
-//   "no such picture: <id>"                      Continue for an id not in the catalogue
 //   "picture not saved to the device: <file name>"
 class MainColoringScript : public engine::Behaviour {
 public:
@@ -234,6 +233,12 @@ public:
     const engine::MethodTable& Methods() const override;
 
 private:
+    // The routines and the invoke started by name.
+    static constexpr const char* kFetchRoutine = "_FetchArtwork";
+    static constexpr const char* kSaveRoutine = "_CaptureScreenShot";
+    static constexpr const char* kSplashRoutine = "_deactivateSplash";
+    static constexpr const char* kHidePopUp = "HidePopUp";
+
     // The menu that closing the painting screen (or a post-effect window) returns to.
     void ShowLastMenu();
     void SetCatalogueIcon(int id, const std::shared_ptr<engine::Sprite>& icon);

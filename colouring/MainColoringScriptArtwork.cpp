@@ -48,8 +48,6 @@ constexpr const char* kSaving = "saving artwork: ";
 constexpr const char* kNotSaved = "artwork not saved: ";
 constexpr const char* kTileMissing = "artwork tile missing: ";
 constexpr const char* kNotRemoved = "artwork not removed: ";
-constexpr const char* kNoPicture = "no such picture: ";
-constexpr const char* kFetchRoutine = "_FetchArtwork";
 constexpr int kThumbnailSide = 512;
 constexpr int kFramesAfterDelete = 3;
 constexpr int kSaveLayoutExtra = 2;
@@ -237,11 +235,8 @@ void MainColoringScript::ShowImageSelectWindow(int pictureIconID, int edit, std:
 }
 
 void MainColoringScript::Continue(int ID, int edit, bool copy, bool createNew) {
-    if (!assetScr_ || !assetScr_->Has(ID)) {
-        Log::Warning(kNoPicture + std::to_string(ID));
-        return;
-    }
-    if (painter_) painter_->Continue(ID, edit, copy, createNew);
+    if (!painter_ || !painter_->IsPicture(ID)) return;
+    painter_->Continue(ID, edit, copy, createNew);
     lastMenuBeforePainting = 1;
     HostCall::Call(HostProtocol::kCallFlurry, {Painter::kImageSelectedEvent + std::to_string(ID)});
 }
@@ -266,7 +261,7 @@ void MainColoringScript::SaveCurrentWork() {
     changesMade = false;
 }
 
-void MainColoringScript::CaptureScreenShot() { StartCoroutine("_CaptureScreenShot"); }
+void MainColoringScript::CaptureScreenShot() { StartCoroutine(kSaveRoutine); }
 
 engine::Routine MainColoringScript::_CaptureScreenShot() {
     show(coloringMenu, false);

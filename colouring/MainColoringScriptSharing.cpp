@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kDeviceFolder = "gallerySave/";
 constexpr const char* kNotSavedToDevice = "picture not saved to the device: ";
 constexpr const char* kDontRateLog = "dontRate";
-constexpr const char* kHidePopUp = "HidePopUp";
 // The maker's pages.
 constexpr const char* kSocialPage = "https://www.facebook.com/pethousegame";
 constexpr const char* kMakersApps = "https://play.google.com/store/apps/developer?id=Pet+House+Games";

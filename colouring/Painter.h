@@ -188,6 +188,8 @@ public:
     // shell). A locked picture opens the free offers instead.
     void SelectImg(int ID);
     void Continue(int ID, int editID, bool saveCopy, bool createNew);
+    // Whether `ID` is a picture of the catalogue; logs when it is not.
+    bool IsPicture(int ID) const;
     engine::Routine _SelectImg(int ID);
     engine::Routine _Continue(int ID, int editID, bool saveCopy, bool createNew);
     // Painting is taken from the frame after the next one.

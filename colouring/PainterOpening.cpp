@@ -43,12 +43,14 @@ void show(engine::GameObject* o, bool on) {
 
 } // namespace
 
+bool Painter::IsPicture(int ID) const {
+    if (assetScr && assetScr->Has(ID)) return true;
+    Log::Warning(kNoSuchPicture + std::to_string(ID));
+    return false;
+}
+
 void Painter::SelectImg(int ID) {
-    if (!MainColoringScript::Instance) return;
-    if (!assetScr || !assetScr->Has(ID)) {
-        Log::Warning(kNoSuchPicture + std::to_string(ID));
-        return;
-    }
+    if (!MainColoringScript::Instance || !IsPicture(ID)) return;
     if (ID >= AssetScript::kFreePictures) {
         MainColoringScript::picToUnlock = ID;
         if (engine::PlayerPrefs::GetInt(PrefKeys::WithIndex(PrefKeys::kPictureUnlockedPrefix, ID), 0) == 0) {
@@ -61,11 +63,7 @@ void Painter::SelectImg(int ID) {
 }
 
 void Painter::Continue(int ID, int editID, bool saveCopy, bool createNew) {
-    if (!MainColoringScript::Instance) return;
-    if (!assetScr || !assetScr->Has(ID)) {
-        Log::Warning(kNoSuchPicture + std::to_string(ID));
-        return;
-    }
+    if (!MainColoringScript::Instance || !IsPicture(ID)) return;
     UndoRedoControl::ClearActions();
     StartCoroutine(_Continue(ID, editID, saveCopy, createNew));
 }
