@@ -2,7 +2,7 @@
 // waiting on game seconds. The frame should cost well under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/time/Time.h"
 

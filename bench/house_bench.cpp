@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameScenes.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 

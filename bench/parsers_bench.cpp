@@ -13,7 +13,7 @@
 
 #include "core/DatabaseManager.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolders.h"

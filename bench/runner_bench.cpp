@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/GameScenes.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolders.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/app/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -153,7 +153,7 @@ void Animator::RunHooks(bool enter, const std::string& stateName, std::uint64_t 
     for (const Hook& h : hooks) {
         if (h.enter != enter) continue;
         if (std::none_of(hooks_.begin(), hooks_.end(), [&](const Hook& o) { return o.id == h.id; })) continue;
-        Engine::Guard(*this, enter ? "OnStateEnter" : "OnStateExit", [&] { h.fn(stateName); });
+        Guard(*this, enter ? "OnStateEnter" : "OnStateExit", [&] { h.fn(stateName); });
         if (generation != generation_) return;
     }
 }

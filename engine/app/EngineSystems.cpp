@@ -1,10 +1,7 @@
 #include "engine/app/EngineSystems.h"
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/app/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/gfx/MaterialLibrary.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/gfx/Shader.h"
@@ -19,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/StoreService.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,16 +24,6 @@
 #include "engine/util/Tween.h"
 
 namespace engine {
-namespace {
-// Host answers posted during the last frame arrive as by-name messages now.
-void DeliverHostAnswers() {
-    for (const HostAnswers::Answer& a : HostAnswers::TakeAll()) {
-        if (GameObject::SendMessageTo(a.object, a.method, a.arg) < 0)
-            Log::Info("host answer " + a.method + " for " + a.object + ": no such object");
-    }
-}
-} // namespace
-
 void InstallEngineSystems(Engine& engine) {
     // Every service starts empty.
     Input::Reset();
@@ -64,7 +52,7 @@ void InstallEngineSystems(Engine& engine) {
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
     // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
     engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
-    engine.AddFrameHook(Engine::Phase::FrameStart, DeliverHostAnswers);
+    engine.AddFrameHook(Engine::Phase::FrameStart, HostAnswers::DeliverPending);
     engine.AddFrameHook(Engine::Phase::FrameStart, StoreService::DeliverPending);
     engine.AddFrameHook(Engine::Phase::FrameStart, WebRequest::CompletePending);
     // Pointer events from this frame's input: UI elements, then colliders.

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodArg.h"
 #include "engine/input/Input.h"
@@ -19,6 +19,7 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/platform/StandInStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -116,144 +117,196 @@ int HeadlessDriver::Run(std::istream& script) {
     return status_;
 }
 
+// The script's commands: name, the usage line (printed by Usage and in the program's
+// usage), and the handler. A handler checks its own arguments and names the fault.
+const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
+    static const std::vector<Command> commands = {
+        {"frames", "frames N", &HeadlessDriver::RunFrames},
+        {"wait", "wait S", &HeadlessDriver::RunWait},
+        {"clock", "clock +S | clock =EPOCH", &HeadlessDriver::RunClock},
+        {"set", "set pref int|float|string KEY VALUE", &HeadlessDriver::RunSet},
+        {"load", "load SCENE (a build index or a name)", &HeadlessDriver::RunLoad},
+        {"send", "send OBJECT METHOD [ARG]", &HeadlessDriver::RunSend},
+        {"host", "host OBJECT METHOD [ARG]", &HeadlessDriver::RunHost},
+        {"hostfail", "hostfail METHOD on|off", &HeadlessDriver::RunHostFail},
+        {"press", "press OBJECT", &HeadlessDriver::RunPress},
+        {"drag", "drag OBJECT TO_OBJECT", &HeadlessDriver::RunDrag},
+        {"touch", "touch down|move|up X Y", &HeadlessDriver::RunTouch},
+        {"tap", "tap X Y", &HeadlessDriver::RunTap},
+        {"back", "back", &HeadlessDriver::RunBack},
+        {"focus", "focus on|off", &HeadlessDriver::RunFocusOrPause},
+        {"pause", "pause on|off", &HeadlessDriver::RunFocusOrPause},
+        {"quit", "quit", &HeadlessDriver::RunQuit},
+        {"print", "print scene|pref KEY|object NAME|state OBJECT|host|log", &HeadlessDriver::Print},
+    };
+    return commands;
+}
+
+std::string HeadlessDriver::Usage() {
+    std::string usage;
+    for (const Command& c : Commands()) usage += std::string("  ") + c.usage + "\n";
+    return usage;
+}
+
 bool HeadlessDriver::RunLine(const std::string& raw, int n) {
     std::string error;
     std::vector<std::string> t = Tokenize(raw, error);
     if (!error.empty()) return Fail(n, error);
     if (t.empty() || t[0][0] == '#') return true;
-    const std::string& cmd = t[0];
-    auto args = [&](std::size_t min, std::size_t max) { return t.size() - 1 >= min && t.size() - 1 <= max; };
+    for (const Command& c : Commands())
+        if (t[0] == c.name) return (this->*c.run)(t, n);
+    return Fail(n, "unknown command " + t[0]);
+}
 
-    if (cmd == "frames") {
-        long long frames = 0;
-        if (!args(1, 1) || !ToInt(t[1], frames) || frames < 0 || frames > kMaxFrames)
-            return Fail(n, "frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
-        return Frames(static_cast<int>(frames));
-    }
-    if (cmd == "wait") {
+namespace {
+// Between `min` and `max` arguments after the command's name.
+bool Takes(const std::vector<std::string>& t, std::size_t min, std::size_t max) {
+    return t.size() - 1 >= min && t.size() - 1 <= max;
+}
+} // namespace
+
+bool HeadlessDriver::RunFrames(const std::vector<std::string>& t, int n) {
+    long long frames = 0;
+    if (!Takes(t, 1, 1) || !ToInt(t[1], frames) || frames < 0 || frames > kMaxFrames)
+        return Fail(n, "frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
+    return Frames(static_cast<int>(frames));
+}
+
+bool HeadlessDriver::RunWait(const std::vector<std::string>& t, int n) {
+    double s = 0;
+    if (!Takes(t, 1, 1) || !ToDouble(t[1], s) || s < 0 || s > static_cast<double>(kMaxWaitSeconds))
+        return Fail(n, "wait takes seconds from 0 to " + std::to_string(kMaxWaitSeconds));
+    return Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9)));
+}
+
+bool HeadlessDriver::RunClock(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 1, 1) || t[1].size() < 2) return Fail(n, "clock takes +SECONDS or =EPOCH");
+    if (t[1][0] == '+') {
         double s = 0;
-        if (!args(1, 1) || !ToDouble(t[1], s) || s < 0 || s > static_cast<double>(kMaxWaitSeconds))
-            return Fail(n, "wait takes seconds from 0 to " + std::to_string(kMaxWaitSeconds));
-        return Frames(static_cast<int>(std::ceil(s * 60.0 - 1e-9)));
-    }
-    if (cmd == "clock") {
-        if (!args(1, 1) || t[1].size() < 2) return Fail(n, "clock takes +SECONDS or =EPOCH");
-        if (t[1][0] == '+') {
-            double s = 0;
-            if (!ToDouble(t[1].substr(1), s)) return Fail(n, "clock +SECONDS: bad number " + t[1]);
-            DeviceClock::Advance(s);
-            return true;
-        }
-        long long epoch = 0;
-        if (t[1][0] != '=' || !ToInt(t[1].substr(1), epoch)) return Fail(n, "clock takes +SECONDS or =EPOCH");
-        DeviceClock::Set(epoch);
+        if (!ToDouble(t[1].substr(1), s)) return Fail(n, "clock +SECONDS: bad number " + t[1]);
+        DeviceClock::Advance(s);
         return true;
     }
-    if (cmd == "set") {
-        if (t.size() != 5 || t[1] != "pref") return Fail(n, "set pref int|float|string KEY VALUE");
-        const std::string& type = t[2];
-        if (type == "int") {
-            long long v = 0;
-            if (!ToInt(t[4], v) || v < INT32_MIN || v > INT32_MAX) return Fail(n, "not an int: " + t[4]);
-            PlayerPrefs::SetInt(t[3], static_cast<int>(v));
-        } else if (type == "float") {
-            double v = 0;
-            if (!ToDouble(t[4], v) || std::fabs(v) > std::numeric_limits<float>::max())
-                return Fail(n, "not a finite float: " + t[4]);
-            PlayerPrefs::SetFloat(t[3], static_cast<float>(v));
-        } else if (type == "string") {
-            PlayerPrefs::SetString(t[3], t[4]);
-        } else {
-            return Fail(n, "set pref takes int, float or string, not " + type);
-        }
-        return true;
+    long long epoch = 0;
+    if (t[1][0] != '=' || !ToInt(t[1].substr(1), epoch)) return Fail(n, "clock takes +SECONDS or =EPOCH");
+    DeviceClock::Set(epoch);
+    return true;
+}
+
+bool HeadlessDriver::RunSet(const std::vector<std::string>& t, int n) {
+    if (t.size() != 5 || t[1] != "pref") return Fail(n, "set pref int|float|string KEY VALUE");
+    const std::string& type = t[2];
+    if (type == "int") {
+        long long v = 0;
+        if (!ToInt(t[4], v) || v < INT32_MIN || v > INT32_MAX) return Fail(n, "not an int: " + t[4]);
+        PlayerPrefs::SetInt(t[3], static_cast<int>(v));
+    } else if (type == "float") {
+        double v = 0;
+        if (!ToDouble(t[4], v) || std::fabs(v) > std::numeric_limits<float>::max())
+            return Fail(n, "not a finite float: " + t[4]);
+        PlayerPrefs::SetFloat(t[3], static_cast<float>(v));
+    } else if (type == "string") {
+        PlayerPrefs::SetString(t[3], t[4]);
+    } else {
+        return Fail(n, "set pref takes int, float or string, not " + type);
     }
-    if (cmd == "load") {
-        long long index = 0;
-        if (!args(1, 1)) return Fail(n, "load SCENE");
-        if (ToInt(t[1], index)) {
-            if (index < 0 || index > INT32_MAX || !SceneManager::IsRegistered(static_cast<int>(index)))
-                return Fail(n, "no scene with build index " + t[1]);
-            SceneManager::LoadScene(static_cast<int>(index));
-        } else {
-            if (SceneManager::IndexOf(t[1]) < 0) return Fail(n, "no scene named " + t[1]);
-            SceneManager::LoadScene(t[1]);
-        }
-        return Frames(1);
+    return true;
+}
+
+bool HeadlessDriver::RunLoad(const std::vector<std::string>& t, int n) {
+    long long index = 0;
+    if (!Takes(t, 1, 1)) return Fail(n, "load SCENE");
+    if (ToInt(t[1], index)) {
+        if (index < 0 || index > INT32_MAX || !SceneManager::IsRegistered(static_cast<int>(index)))
+            return Fail(n, "no scene with build index " + t[1]);
+        SceneManager::LoadScene(static_cast<int>(index));
+    } else {
+        if (SceneManager::IndexOf(t[1]) < 0) return Fail(n, "no scene named " + t[1]);
+        SceneManager::LoadScene(t[1]);
     }
-    if (cmd == "send") {
-        if (!args(2, 3)) return Fail(n, "send OBJECT METHOD [ARG]");
-        GameObject* o = GameObject::Find(t[1]);
-        if (!o) o = GameObject::FindAny(t[1]);
-        if (!o) return Fail(n, "no object " + t[1]);
-        o->SendMessage(t[2], t.size() > 3 ? MethodArg(t[3]) : MethodArg());
-        return true;
-    }
-    if (cmd == "host") {
-        if (!args(2, 3)) return Fail(n, "host OBJECT METHOD [ARG]");
-        HostAnswers::Post(t[1], t[2], t.size() > 3 ? t[3] : std::string());
-        return true;
-    }
-    if (cmd == "hostfail") {
-        if (!args(2, 2) || (t[2] != "on" && t[2] != "off")) return Fail(n, "hostfail METHOD on|off");
-        if (!host_) return Fail(n, "hostfail needs the stand-in host");
-        host_->FailCalls(t[1], t[2] == "on");
-        return true;
-    }
-    if (cmd == "press") {
-        if (!args(1, 1)) return Fail(n, "press OBJECT");
-        return Press(t[1], n);
-    }
-    if (cmd == "drag") {
-        if (!args(2, 2)) return Fail(n, "drag OBJECT TO_OBJECT");
-        return Drag(t[1], t[2], n);
-    }
-    if (cmd == "touch") {
-        double x = 0, y = 0;
-        if (!args(3, 3) || !ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, "touch down|move|up X Y");
-        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
-        if (t[1] == "down")
-            Input::PushPointerDown(p);
-        else if (t[1] == "move")
-            Input::PushPointerMove(p);
-        else if (t[1] == "up")
-            Input::PushPointerUp(p);
-        else
-            return Fail(n, "touch down|move|up X Y");
-        return Frames(1);
-    }
-    if (cmd == "tap") {
-        double x = 0, y = 0;
-        if (!args(2, 2) || !ToDouble(t[1], x) || !ToDouble(t[2], y)) return Fail(n, "tap X Y");
-        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    return Frames(1);
+}
+
+bool HeadlessDriver::RunSend(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 2, 3)) return Fail(n, "send OBJECT METHOD [ARG]");
+    GameObject* o = GameObject::Find(t[1]);
+    if (!o) o = GameObject::FindAny(t[1]);
+    if (!o) return Fail(n, "no object " + t[1]);
+    o->SendMessage(t[2], t.size() > 3 ? MethodArg(t[3]) : MethodArg());
+    return true;
+}
+
+bool HeadlessDriver::RunHost(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 2, 3)) return Fail(n, "host OBJECT METHOD [ARG]");
+    HostAnswers::Post(t[1], t[2], t.size() > 3 ? t[3] : std::string());
+    return true;
+}
+
+bool HeadlessDriver::RunHostFail(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 2, 2) || (t[2] != "on" && t[2] != "off")) return Fail(n, "hostfail METHOD on|off");
+    if (!host_) return Fail(n, "hostfail needs the stand-in host");
+    host_->FailCalls(t[1], t[2] == "on");
+    return true;
+}
+
+bool HeadlessDriver::RunPress(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 1, 1)) return Fail(n, "press OBJECT");
+    return Press(t[1], n);
+}
+
+bool HeadlessDriver::RunDrag(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 2, 2)) return Fail(n, "drag OBJECT TO_OBJECT");
+    return Drag(t[1], t[2], n);
+}
+
+bool HeadlessDriver::RunTouch(const std::vector<std::string>& t, int n) {
+    double x = 0, y = 0;
+    if (!Takes(t, 3, 3) || !ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, "touch down|move|up X Y");
+    const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    if (t[1] == "down")
         Input::PushPointerDown(p);
-        if (!Frames(1)) return false;
+    else if (t[1] == "move")
+        Input::PushPointerMove(p);
+    else if (t[1] == "up")
         Input::PushPointerUp(p);
-        return Frames(1);
-    }
-    if (cmd == "back") {
-        if (!args(0, 0)) return Fail(n, "back takes nothing");
-        Input::PushKeyDown(KeyCode::Escape);
-        const bool go = Frames(1);
-        Input::PushKeyUp(KeyCode::Escape);
-        return go;
-    }
-    if (cmd == "focus" || cmd == "pause") {
-        if (!args(1, 1) || (t[1] != "on" && t[1] != "off")) return Fail(n, cmd + " on|off");
-        if (cmd == "focus")
-            Engine::Get().SendApplicationFocus(t[1] == "on");
-        else
-            Engine::Get().SendApplicationPause(t[1] == "on");
-        return true;
-    }
-    if (cmd == "quit") {
-        if (!args(0, 0)) return Fail(n, "quit takes nothing");
-        Engine::Get().Quit();
-        ended_ = true;
-        return false;
-    }
-    if (cmd == "print") return Print(t, n);
-    return Fail(n, "unknown command " + cmd);
+    else
+        return Fail(n, "touch down|move|up X Y");
+    return Frames(1);
+}
+
+bool HeadlessDriver::RunTap(const std::vector<std::string>& t, int n) {
+    double x = 0, y = 0;
+    if (!Takes(t, 2, 2) || !ToDouble(t[1], x) || !ToDouble(t[2], y)) return Fail(n, "tap X Y");
+    const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    Input::PushPointerDown(p);
+    if (!Frames(1)) return false;
+    Input::PushPointerUp(p);
+    return Frames(1);
+}
+
+bool HeadlessDriver::RunBack(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 0, 0)) return Fail(n, "back takes nothing");
+    Input::PushKeyDown(KeyCode::Escape);
+    const bool go = Frames(1);
+    Input::PushKeyUp(KeyCode::Escape);
+    return go;
+}
+
+bool HeadlessDriver::RunFocusOrPause(const std::vector<std::string>& t, int n) {
+    const std::string& cmd = t[0];
+    if (!Takes(t, 1, 1) || (t[1] != "on" && t[1] != "off")) return Fail(n, cmd + " on|off");
+    if (cmd == "focus")
+        Engine::Get().SendApplicationFocus(t[1] == "on");
+    else
+        Engine::Get().SendApplicationPause(t[1] == "on");
+    return true;
+}
+
+bool HeadlessDriver::RunQuit(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 0, 0)) return Fail(n, "quit takes nothing");
+    Engine::Get().Quit();
+    ended_ = true;
+    return false;
 }
 
 bool HeadlessDriver::Press(const std::string& name, int line) {
@@ -270,9 +323,9 @@ bool HeadlessDriver::Press(const std::string& name, int line) {
     e.pressed = o;
     for (Behaviour* b : o->GetComponents<Behaviour>()) {
         if (!b->isActiveAndEnabled()) continue;
-        Engine::Guard(*b, "OnPointerDown", [&] { b->OnPointerDown(e); });
-        Engine::Guard(*b, "OnPointerUp", [&] { b->OnPointerUp(e); });
-        Engine::Guard(*b, "OnPointerClick", [&] { b->OnPointerClick(e); });
+        Guard(*b, "OnPointerDown", [&] { b->OnPointerDown(e); });
+        Guard(*b, "OnPointerUp", [&] { b->OnPointerUp(e); });
+        Guard(*b, "OnPointerClick", [&] { b->OnPointerClick(e); });
     }
     return true;
 }

@@ -15,7 +15,8 @@ class StandInHost;
 class StandInStore;
 
 // Runs the game from a script, one command per line (blank lines and lines starting
-// with # are skipped), printing what the script asks for:
+// with # are skipped), printing what the script asks for. The commands are the table in
+// Commands() (Usage() lists them); a new command is a line there and a handler:
 //   frames N | wait S | clock +S | clock =EPOCH
 //   set pref int|float|string KEY VALUE
 //   load SCENE (a build index or a name; loaded at the end of one frame)
@@ -43,14 +44,40 @@ public:
     int status() const { return status_; }
 
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
+    // One usage line per command, each indented by two spaces.
+    static std::string Usage();
     // The longest run of frames one line may ask for: about 4 h 38 min of game time.
     static constexpr long long kMaxFrames = 1'000'000;
     static constexpr long long kMaxWaitSeconds = kMaxFrames / 60;
 
 private:
+    using Args = std::vector<std::string>;  // the command's name, then its arguments
+    struct Command {
+        const char* name;
+        const char* usage;
+        bool (HeadlessDriver::*run)(const Args& t, int line);
+    };
+    static const std::vector<Command>& Commands();
+
+    bool RunFrames(const Args& t, int line);
+    bool RunWait(const Args& t, int line);
+    bool RunClock(const Args& t, int line);
+    bool RunSet(const Args& t, int line);
+    bool RunLoad(const Args& t, int line);
+    bool RunSend(const Args& t, int line);
+    bool RunHost(const Args& t, int line);
+    bool RunHostFail(const Args& t, int line);
+    bool RunPress(const Args& t, int line);
+    bool RunDrag(const Args& t, int line);
+    bool RunTouch(const Args& t, int line);
+    bool RunTap(const Args& t, int line);
+    bool RunBack(const Args& t, int line);
+    bool RunFocusOrPause(const Args& t, int line);
+    bool RunQuit(const Args& t, int line);
+
     bool Fail(int line, const std::string& message);
     bool Frames(int n);
-    bool Print(const std::vector<std::string>& t, int line);
+    bool Print(const Args& t, int line);
     bool Press(const std::string& objectName, int line);
     bool Drag(const std::string& from, const std::string& to, int line);
     static std::optional<Vector2> ScreenPointOf(GameObject& object);

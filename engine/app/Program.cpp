@@ -7,7 +7,6 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/app/Engine.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/ProgramOptions.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/platform/StandInStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -45,15 +45,18 @@ int RunRealTime() {
 }
 } // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void()>& registerScenes) {
+int RunProgram(int argc, char** argv, const ProgramSetup& game) {
+    DataFolders::SetApplicationName(game.name);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ProgramOptions::Parse(args, error);
     if (!options) {
         std::cerr << "error: " << error << "\n"
-                  << "usage: " << (argc > 0 ? argv[0] : "pethouse")
+                  << "usage: " << (argc > 0 ? argv[0] : game.name.c_str())
                   << " [--headless [--script FILE|-]] [--data DIR] [--readonly DIR] [--device[=manual]]"
-                     " [--clock EPOCH] [--seed N] [--host-fail METHOD]...\n";
+                     " [--clock EPOCH] [--seed N] [--host-fail METHOD]...\n"
+                  << "script commands:\n"
+                  << HeadlessDriver::Usage();
         return 2;
     }
     std::ifstream scriptFile;
@@ -80,7 +83,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     else if (options->headless)
         DeviceClock::Set(DeviceClock::NowSeconds());
 
-    auto host = std::make_shared<StandInHost>(options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic);
+    auto host = std::make_shared<StandInHost>(
+        options->manualHost ? StandInHost::Mode::Manual : StandInHost::Mode::Automatic, game.hostAnswers);
     for (const std::string& method : options->hostFail) host->FailCalls(method, true);
     HostActivity::SetCurrent(host);
     // The stand-in store keeps its unfinished purchases beside the preferences, as the phone's
@@ -91,7 +95,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& registerScene
     Application::SetIsDevice(options->device);
     if (options->seed) Random::InitState(*options->seed);
 
-    registerScenes();
+    game.registerScenes();
     SceneManager::LoadScene(0);
     SceneManager::EndOfFrame();  // scene 0 is there before the first frame
 

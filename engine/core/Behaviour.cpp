@@ -1,7 +1,8 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/app/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ RoutineId Behaviour::StartCoroutine(const std::string& name, const MethodArg& ar
         return 0;
     }
     Routine r;
-    Engine::Guard(*this, name.c_str(), [&] { r = e->start(*this, arg); });
+    Guard(*this, name.c_str(), [&] { r = e->start(*this, arg); });
     return Engine::Get().routines().Start(this, name, std::move(r));
 }
 

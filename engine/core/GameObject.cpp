@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -231,7 +232,7 @@ int GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
         if (alive.expired()) break;
         const MethodTable::Entry* m = b->Methods().Find(method);
         if (m->kind == MethodTable::Kind::Method)
-            Engine::Guard(*b, method.c_str(), [&] { m->call(*b, arg); });
+            Guard(*b, method.c_str(), [&] { m->call(*b, arg); });
         else
             b->StartCoroutine(method, arg);
         ++n;
@@ -257,6 +258,17 @@ int GameObject::SendMessageTo(const std::string& objectName, const std::string& 
     GameObject* o = Find(objectName);
     if (!o) return -1;
     return o->SendMessage(method, arg);
+}
+
+int GameObject::SendMessageToAll(const std::string& method, const MethodArg& arg) {
+    // Each object is checked again before its turn: a receiver may destroy others.
+    std::vector<std::weak_ptr<int>> alive;
+    const std::vector<GameObject*> objects = AllSceneObjects(false);
+    for (GameObject* o : objects) alive.push_back(o->lifetime_);
+    int n = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (!alive[i].expired()) n += objects[i]->SendMessage(method, arg);
+    return n;
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) { return FindIn(nameOrPath, false); }
@@ -308,7 +320,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         copy->name_ = original.name_ + "(Clone)";
         std::vector<Behaviour*> bs;
         copy->CollectBehaviours(bs);
-        for (Behaviour* b : bs) Engine::Guard(*b, "OnInstantiated", [&] { b->OnInstantiated(map); });
+        for (Behaviour* b : bs) Guard(*b, "OnInstantiated", [&] { b->OnInstantiated(map); });
     });
     return copy;
 }

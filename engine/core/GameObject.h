@@ -116,6 +116,9 @@ public:
     int BroadcastMessage(const std::string& method, const MethodArg& arg = {});
     // Finds the shown object by name and sends to it; returns -1 when it is not found.
     static int SendMessageTo(const std::string& objectName, const std::string& method, const MethodArg& arg = {});
+    // Sends to every shown object of every loaded scene, in the order the lookups go (an
+    // announcement to whoever listens); returns how many behaviours received it.
+    static int SendMessageToAll(const std::string& method, const MethodArg& arg = {});
 
     // Kept alive while the object exists; a weak copy tells whether it still does.
     const std::shared_ptr<int>& lifetime() const { return lifetime_; }

@@ -35,16 +35,22 @@ std::filesystem::path defaultReadOnly() {
 #endif
 }
 
+std::string& applicationName() {
+    static std::string name = "game";
+    return name;
+}
+
 std::filesystem::path defaultWritable() {
+    const std::string& name = applicationName();
     // A relative XDG_DATA_HOME is invalid and is ignored, as the base directory rules say.
     if (auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute())
-        return std::filesystem::path(*xdg) / "pethouse";
-    if (auto home = env("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "pethouse";
+        return std::filesystem::path(*xdg) / name;
+    if (auto home = env("HOME")) return std::filesystem::path(*home) / ".local" / "share" / name;
     std::error_code ec;
     std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
     if (ec) tmp = "/tmp";
-    Log::Warning("no HOME or XDG_DATA_HOME; saving under " + (tmp / "pethouse").string());
-    return tmp / "pethouse";
+    Log::Warning("no HOME or XDG_DATA_HOME; saving under " + (tmp / name).string());
+    return tmp / name;
 }
 
 } // namespace
@@ -75,6 +81,10 @@ void DataFolders::SetWritable(const std::filesystem::path& path) {
     if (path.empty()) folders().writable.reset();
     else folders().writable = path;
 }
+
+void DataFolders::SetApplicationName(const std::string& name) { applicationName() = name; }
+
+const std::string& DataFolders::ApplicationName() { return applicationName(); }
 
 void DataFolders::ResetForTests() { folders() = Folders{}; }
 

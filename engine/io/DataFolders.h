@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -9,9 +10,10 @@ namespace engine {
 // It defaults to $PETHOUSE_DATA when that is set and not empty, else to the repository's
 // data/ folder the build was made from.
 //
-// The writable folder holds what the game saves. It defaults to $XDG_DATA_HOME/pethouse
-// when XDG_DATA_HOME is an absolute path, else to $HOME/.local/share/pethouse. It is
-// created when it is first asked for.
+// The writable folder holds what the game saves. It defaults to $XDG_DATA_HOME/<name>
+// when XDG_DATA_HOME is an absolute path, else to $HOME/.local/share/<name>, where <name>
+// is the application's name, which the program is given by the game. It is created when
+// it is first asked for.
 //
 // The headless driver overrides both (--readonly DIR, --data DIR).
 class DataFolders {
@@ -24,6 +26,11 @@ public:
     static void SetReadOnly(const std::filesystem::path& path);
     static void SetWritable(const std::filesystem::path& path);
     // (An empty path in either setter goes back to the default.)
+
+    // The application's name, which the default writable folder is named after; "game"
+    // until it is set.
+    static void SetApplicationName(const std::string& name);
+    static const std::string& ApplicationName();
 
     // Forgets both overrides, so the defaults are worked out again from the environment.
     static void ResetForTests();

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ void ColliderEvents::Send(GameObject& target, const char* handler, const std::fu
     for (Behaviour* b : target.GetComponents<Behaviour>()) {
         if (alive.expired()) return;
         if (!b->isActiveAndEnabled()) continue;
-        Engine::Guard(*b, handler, [&] { call(*b); });
+        Guard(*b, handler, [&] { call(*b); });
     }
 }
 

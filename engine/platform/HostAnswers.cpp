@@ -1,45 +1,34 @@
 #include "engine/platform/HostAnswers.h"
 
-#include <mutex>
-#include <utility>
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AnswerQueue.h"
 
 namespace engine {
 namespace {
 
-struct Queue {
-    std::mutex mutex;
-    std::vector<HostAnswers::Answer> pending;
-};
-
-Queue& queue() {
-    static Queue q;
+AnswerQueue<HostAnswers::Answer>& queue() {
+    static AnswerQueue<HostAnswers::Answer> q;
     return q;
 }
 
 } // namespace
 
 void HostAnswers::Post(const std::string& objectName, const std::string& method, const std::string& arg) {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.pending.push_back(Answer{objectName, method, arg});
+    queue().Post(Answer{objectName, method, arg});
 }
 
-std::vector<HostAnswers::Answer> HostAnswers::TakeAll() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    return std::exchange(q.pending, {});
+void HostAnswers::DeliverPending() {
+    queue().Deliver([](const Answer& a) {
+        if (GameObject::SendMessageTo(a.object, a.method, a.arg) < 0)
+            Log::Info("host answer " + a.method + " for " + a.object + ": no such object");
+    });
 }
 
-std::size_t HostAnswers::Pending() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    return q.pending.size();
-}
+std::vector<HostAnswers::Answer> HostAnswers::TakeAll() { return queue().TakeAll(); }
 
-void HostAnswers::Clear() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.pending.clear();
-}
+std::size_t HostAnswers::Pending() { return queue().Pending(); }
+
+void HostAnswers::Clear() { queue().Clear(); }
 
 } // namespace engine

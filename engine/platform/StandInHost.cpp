@@ -3,32 +3,12 @@
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/HostError.h"
 
+#include <utility>
+
 namespace engine {
-namespace {
 
-// What the phone is asked, and how it answers when adverts are always available.
-constexpr const char* kShowContinue = "prikaziContinue";
-constexpr const char* kContinueAnswer = "nastaviContinueIzAS";
-constexpr const char* kLoadingObject = "Loading";
-
-constexpr const char* kHasRewardVideo = "ImaLiVideoReward";
-constexpr const char* kRewardVideoStatus = "IzAS_statusRewardVideo";
-constexpr const char* kRewardVideoAvailable = "1";
-
-constexpr const char* kShowRewardVideo = "ShowRewardVide0";
-constexpr const char* kRewardVideoWatched = "IzAS_OdgledaoVideo";
-
-constexpr const char* kShowBanner = "ShowBanner";
-constexpr const char* kBannerShown = "Banerce";
-
-constexpr const char* kAdsObject = "Ads";
-
-constexpr const char* kNativeBrightness = "GetCurrentNativeBrightnes";
-constexpr int kHalfBrightness = 128;
-
-} // namespace
-
-StandInHost::StandInHost(Mode mode) : mode_(mode) {}
+StandInHost::StandInHost(Mode mode, AutomaticAnswers answers)
+    : mode_(mode), answers_(std::move(answers)) {}
 
 void StandInHost::Record(const std::string& method, const std::vector<std::string>& args) {
     calls_.push_back(RecordedCall{method, args});
@@ -37,24 +17,17 @@ void StandInHost::Record(const std::string& method, const std::vector<std::strin
 }
 
 void StandInHost::AnswerAutomatically(const std::string& method, const std::vector<std::string>& args) {
-    if (method == kShowContinue) {
-        HostAnswers::Post(kLoadingObject, kContinueAnswer, "");
-    } else if (method == kHasRewardVideo) {
-        HostAnswers::Post(kAdsObject, kRewardVideoStatus, kRewardVideoAvailable);
-    } else if (method == kShowRewardVideo) {
-        HostAnswers::Post(kAdsObject, kRewardVideoWatched, args.empty() ? std::string() : args.front());
-    } else if (method == kShowBanner) {
-        HostAnswers::Post(kAdsObject, kBannerShown, "");
-    }
+    for (const AutomaticAnswer& a : answers_.messages)
+        if (a.call == method) HostAnswers::Post(a.object, a.answer, a.arg ? *a.arg : args.empty() ? std::string() : args.front());
 }
 
 void StandInHost::Call(const std::string& method, const std::vector<std::string>& args) { Record(method, args); }
 
 int StandInHost::CallInt(const std::string& method, const std::vector<std::string>& args) {
     Record(method, args);
-    const auto it = intAnswers_.find(method);
-    if (it != intAnswers_.end()) return it->second;
-    return mode_ == Mode::Automatic && method == kNativeBrightness ? kHalfBrightness : 0;
+    if (const auto it = intAnswers_.find(method); it != intAnswers_.end()) return it->second;
+    const auto automatic = answers_.ints.find(method);
+    return mode_ == Mode::Automatic && automatic != answers_.ints.end() ? automatic->second : 0;
 }
 
 bool StandInHost::CallBool(const std::string& method, const std::vector<std::string>& args) {

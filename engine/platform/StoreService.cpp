@@ -2,29 +2,20 @@
 
 #include "engine/platform/StandInStore.h"
 
-#include <mutex>
 #include <utility>
+
+#include "engine/platform/AnswerQueue.h"
 
 namespace engine {
 namespace {
 
-struct Entry {
-    const StoreService* owner = nullptr;  // null once the owner is gone
-    std::function<void()> answer;
-};
-
-struct Queue {
-    std::mutex mutex;
-    std::vector<Entry> pending;
-    // The answers being handed over right now (engine thread only).
-    std::vector<Entry>* delivering = nullptr;
-};
+using Answer = std::function<void()>;
 
 // Never destroyed: a service may be destroyed after every other static object at the end of
 // the program (a static of the game can hold the last reference), and it takes its answers
 // out of the queue then.
-Queue& queue() {
-    static Queue* q = new Queue;
+AnswerQueue<Answer>& queue() {
+    static auto* q = new AnswerQueue<Answer>;
     return *q;
 }
 
@@ -37,14 +28,7 @@ std::shared_ptr<StoreService>& current() {
 
 } // namespace
 
-StoreService::~StoreService() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    std::erase_if(q.pending, [this](const Entry& e) { return e.owner == this; });
-    if (q.delivering)
-        for (Entry& e : *q.delivering)
-            if (e.owner == this) e.owner = nullptr;
-}
+StoreService::~StoreService() { queue().Forget(this); }
 
 void StoreService::Initialize(Listener& listener, std::string_view store, const std::vector<ProductDefinition>& products) {
     listener_ = &listener;
@@ -62,11 +46,7 @@ StoreService::Listener* StoreService::LiveListener() const { return listenerAliv
 
 void StoreService::PurchaseAnswered(const Purchase&, PurchaseProcessingResult) {}
 
-void StoreService::Post(std::function<void()> answer) {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.pending.push_back(Entry{this, std::move(answer)});
-}
+void StoreService::Post(std::function<void()> answer) { queue().Post(std::move(answer), this); }
 
 void StoreService::PostInitialized(std::vector<Product> products) {
     Post([this, products = std::move(products)] {
@@ -96,40 +76,15 @@ void StoreService::PostPurchaseFailed(Product product, PurchaseFailureReason rea
     });
 }
 
+// An answer may destroy a service (by replacing the current one); the destructor then
+// forgets that service's answers in the delivery under way, so they are skipped.
 void StoreService::DeliverPending() {
-    Queue& q = queue();
-    std::vector<Entry> batch;
-    {
-        std::lock_guard lock(q.mutex);
-        batch = std::exchange(q.pending, {});
-        q.delivering = &batch;
-    }
-    // An answer may destroy a service (by replacing the current one); the destructor then
-    // blanks that service's entries in this batch, so they are skipped.
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        std::function<void()> answer;
-        {
-            std::lock_guard lock(q.mutex);
-            if (!batch[i].owner) continue;
-            answer = std::move(batch[i].answer);
-        }
-        answer();
-    }
-    std::lock_guard lock(q.mutex);
-    q.delivering = nullptr;
+    queue().Deliver([](const Answer& answer) { answer(); });
 }
 
-std::size_t StoreService::PendingCount() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    return q.pending.size();
-}
+std::size_t StoreService::PendingCount() { return queue().Pending(); }
 
-void StoreService::ClearPending() {
-    Queue& q = queue();
-    std::lock_guard lock(q.mutex);
-    q.pending.clear();
-}
+void StoreService::ClearPending() { queue().Clear(); }
 
 std::shared_ptr<StoreService> StoreService::Current() {
     auto& service = current();

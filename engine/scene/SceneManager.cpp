@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -60,7 +60,7 @@ void InvokeScheduler::Run() {
         const MethodTable::Entry* m = owner->Methods().Find(name);
         if (!m) continue;
         if (m->kind == MethodTable::Kind::Method) {
-            Engine::Guard(*owner, name.c_str(), [&] { m->call(*owner, MethodArg{}); });
+            Guard(*owner, name.c_str(), [&] { m->call(*owner, MethodArg{}); });
         } else {
             owner->StartCoroutine(name);
         }

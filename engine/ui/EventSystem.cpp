@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -225,7 +225,7 @@ int EventSystem::Send(GameObject& target, Pointer kind, const PointerEvent& even
         if (b->destroyed() || !b->isActiveAndEnabled()) continue;
         const PointerEvent e = event;
         e.unhandled = false;
-        Engine::Guard(*b, HandlerName(kind), [&] { Dispatch(*b, kind, e); });
+        Guard(*b, HandlerName(kind), [&] { Dispatch(*b, kind, e); });
         if (!e.unhandled) ++handled;
     }
     return handled;

@@ -25,7 +25,7 @@
 #include "core/PrefsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolders.h"
 #include "engine/platform/Application.h"

@@ -6,7 +6,7 @@
 
 #include "core/LevelUpScroll.h"
 #include "core/LevelUpScrollRect.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"

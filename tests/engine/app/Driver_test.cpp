@@ -8,12 +8,12 @@
 
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Program.h"
-#include "engine/platform/HostError.h"
-#include "engine/time/DeviceClock.h"
 #include "engine/app/ProgramOptions.h"
 #include "engine/core/Behaviour.h"
+#include "engine/platform/HostError.h"
 #include "engine/platform/StandInHost.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DeviceClock.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -173,7 +173,20 @@ TEST(ProgramScript, AFolderIsNoScript) {
     std::vector<std::string> args = {"pethouse", "--headless", "--script", folder};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    EXPECT_EQ(RunProgram(static_cast<int>(argv.size()), argv.data(), [] {}), 2);
+    EXPECT_EQ(RunProgram(static_cast<int>(argv.size()), argv.data(), {"game", [] {}, {}}), 2);
+}
+
+// The usage names every command of the script, one a line, as the table of commands holds them.
+TEST(ProgramScript, TheUsageListsEveryCommand) {
+    std::istringstream usage(HeadlessDriver::Usage());
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(usage, line);) {
+        ASSERT_EQ(line.rfind("  ", 0), 0u) << line;
+        commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"frames", "wait", "clock", "set", "load", "send", "host", "hostfail",
+                                                  "press", "drag", "touch", "tap", "back", "focus", "pause", "quit",
+                                                  "print"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/io/DataFolders.h"
 #include "TempFolder.h"
+#include "engine/io/DataFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,15 @@ protected:
             const char* v = std::getenv(name);
             saved[name] = v ? std::optional<std::string>(v) : std::nullopt;
         }
+        savedName = DataFolders::ApplicationName();
         DataFolders::ResetForTests();
     }
     void TearDown() override {
         for (const auto& [name, value] : saved) Set(name, value);
+        DataFolders::SetApplicationName(savedName);
         DataFolders::ResetForTests();
     }
+    std::string savedName;
     static void Set(const std::string& name, const std::optional<std::string>& value) {
         if (value) ::setenv(name.c_str(), value->c_str(), 1);
         else ::unsetenv(name.c_str());
@@ -46,7 +49,8 @@ TEST_F(DataFoldersTest, ReadOnlyComesFromEnvironmentElseSourceData) {
     }
 }
 
-TEST_F(DataFoldersTest, WritableDefaultFollowsXdgThenHome) {
+TEST_F(DataFoldersTest, WritableDefaultFollowsXdgThenHomeUnderTheApplicationsName) {
+    DataFolders::SetApplicationName("pethouse");
     const fs::path xdg = temp.path() / "xdg";
     const fs::path home = temp.path() / "home";
     struct Case {
@@ -66,6 +70,10 @@ TEST_F(DataFoldersTest, WritableDefaultFollowsXdgThenHome) {
         EXPECT_EQ(DataFolders::Writable(), c.expected) << c.xdgValue.value_or("(unset)");
         EXPECT_TRUE(fs::is_directory(c.expected)) << "the folder is created on first use";
     }
+    DataFolders::SetApplicationName("another");
+    Set("XDG_DATA_HOME", xdg.string());
+    DataFolders::ResetForTests();
+    EXPECT_EQ(DataFolders::Writable(), xdg / "another");
 }
 
 TEST_F(DataFoldersTest, SettersOverrideDefaultsAndEmptyGoesBack) {

@@ -50,6 +50,15 @@ TEST_F(StandInHostTest, RecordsEveryCallInOrderAndTakeReturnsOnlyNewOnes) {
     EXPECT_EQ(host.calls().size(), 4u);
 }
 
+// Answers as a game might hand them over: fixed texts, and one that echoes the call's argument.
+StandInHost::AutomaticAnswers Answers() {
+    return {{{"AskContinue", "Loader", "Continue", ""},
+             {"AskReady", "Hub", "Ready", "1"},
+             {"ShowVideo", "Hub", "Watched", std::nullopt},
+             {"ShowBanner", "Hub", "BannerShown", ""}},
+            {}};
+}
+
 struct AutoCase {
     const char* method;
     std::vector<std::string> args;
@@ -59,14 +68,14 @@ void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.method; }
 
 class StandInHostAutomatic : public StandInHostTest, public ::testing::WithParamInterface<AutoCase> {};
 
-TEST_P(StandInHostAutomatic, AnswersLikeAPhoneWithAdvertsAvailable) {
+TEST_P(StandInHostAutomatic, AnswersAsTheGameSaidItsPhoneWould) {
     const AutoCase& c = GetParam();
-    StandInHost host;
+    StandInHost host(StandInHost::Mode::Automatic, Answers());
     host.Call(c.method, c.args);
     EXPECT_EQ(HostAnswers::TakeAll(), std::vector<Answer>{c.answer});
     EXPECT_EQ(HostAnswers::Pending(), 0u);
 
-    StandInHost manual(StandInHost::Mode::Manual);
+    StandInHost manual(StandInHost::Mode::Manual, Answers());
     manual.Call(c.method, c.args);
     EXPECT_EQ(HostAnswers::Pending(), 0u) << "manual mode only records";
     EXPECT_EQ(manual.calls().size(), 1u);
@@ -74,34 +83,37 @@ TEST_P(StandInHostAutomatic, AnswersLikeAPhoneWithAdvertsAvailable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, StandInHostAutomatic,
-    ::testing::Values(AutoCase{"prikaziContinue", {}, {"Loading", "nastaviContinueIzAS", ""}},
-                      AutoCase{"ImaLiVideoReward", {}, {"Ads", "IzAS_statusRewardVideo", "1"}},
-                      AutoCase{"ShowRewardVide0", {"DoubleCoins"}, {"Ads", "IzAS_OdgledaoVideo", "DoubleCoins"}},
-                      AutoCase{"ShowBanner", {}, {"Ads", "Banerce", ""}}));
+    ::testing::Values(AutoCase{"AskContinue", {}, {"Loader", "Continue", ""}},
+                      AutoCase{"AskReady", {}, {"Hub", "Ready", "1"}},
+                      AutoCase{"ShowVideo", {"DoubleCoins"}, {"Hub", "Watched", "DoubleCoins"}},
+                      AutoCase{"ShowVideo", {}, {"Hub", "Watched", ""}},
+                      AutoCase{"ShowBanner", {}, {"Hub", "BannerShown", ""}}));
 
 TEST_F(StandInHostTest, AutomaticModeIgnoresOtherMethodsAndKeepsAnswerOrder) {
     StandInHost host;
-    host.Call("ShowRewardVide0", {"Food"});
+    host.Call("ShowVideo", {"Food"});
+    EXPECT_TRUE(HostAnswers::TakeAll().empty()) << "a stand-in given no answers answers nothing";
+    host.SetAutomaticAnswers(Answers());
+    host.Call("ShowVideo", {"Food"});
     host.Call("HideBanner", {});
-    host.Call("ShowRewardVide0", {"Coins"});
-    EXPECT_EQ(HostAnswers::TakeAll(), (std::vector<Answer>{{"Ads", "IzAS_OdgledaoVideo", "Food"},
-                                                           {"Ads", "IzAS_OdgledaoVideo", "Coins"}}));
+    host.Call("ShowVideo", {"Coins"});
+    EXPECT_EQ(HostAnswers::TakeAll(), (std::vector<Answer>{{"Hub", "Watched", "Food"}, {"Hub", "Watched", "Coins"}}));
     host.SetMode(StandInHost::Mode::Manual);
     host.Call("ShowBanner", {});
     EXPECT_TRUE(HostAnswers::TakeAll().empty());
 }
 
 TEST_F(StandInHostTest, FailingMethodThrowsHostErrorAndAnswersNothing) {
-    StandInHost host;
-    host.FailCalls("ImaLiVideoReward", true);
-    EXPECT_THROW(host.Call("ImaLiVideoReward", {}), HostError);
-    EXPECT_THROW(host.CallBool("ImaLiVideoReward", {}), HostError);
+    StandInHost host(StandInHost::Mode::Automatic, Answers());
+    host.FailCalls("AskReady", true);
+    EXPECT_THROW(host.Call("AskReady", {}), HostError);
+    EXPECT_THROW(host.CallBool("AskReady", {}), HostError);
     EXPECT_EQ(HostAnswers::Pending(), 0u);
     EXPECT_EQ(host.calls().size(), 2u) << "failed calls are still recorded";
     EXPECT_NO_THROW(host.Call("ShowBanner", {})) << "other methods keep working";
 
-    host.FailCalls("ImaLiVideoReward", false);
-    EXPECT_NO_THROW(host.Call("ImaLiVideoReward", {}));
+    host.FailCalls("AskReady", false);
+    EXPECT_NO_THROW(host.Call("AskReady", {}));
 }
 
 TEST_F(StandInHostTest, HostErrorIsARuntimeErrorNamingTheMethod) {
@@ -125,19 +137,24 @@ TEST_F(StandInHostTest, QueriesReturnTheAnswersSetPerMethod) {
     EXPECT_FALSE(host.CallBool("Other", {}));
 }
 
-TEST_F(StandInHostTest, AnAutomaticHostReportsHalfBrightnessUnlessToldOtherwise) {
-    StandInHost automatic;
-    EXPECT_EQ(automatic.CallInt("GetCurrentNativeBrightnes", {"Q"}), 128);
-    automatic.SetIntAnswer("GetCurrentNativeBrightnes", 51);
-    EXPECT_EQ(automatic.CallInt("GetCurrentNativeBrightnes", {"Q"}), 51);
-    StandInHost manual(StandInHost::Mode::Manual);
-    EXPECT_EQ(manual.CallInt("GetCurrentNativeBrightnes", {"Q"}), 0);
+TEST_F(StandInHostTest, AnAutomaticHostGivesTheNumbersItWasHandedUnlessToldOtherwise) {
+    const StandInHost::AutomaticAnswers answers{{}, {{"Brightness", 128}}};
+    StandInHost automatic(StandInHost::Mode::Automatic, answers);
+    EXPECT_EQ(automatic.CallInt("Brightness", {"Q"}), 128);
+    EXPECT_EQ(automatic.CallInt("Other", {"Q"}), 0);
+    automatic.SetIntAnswer("Brightness", 51);
+    EXPECT_EQ(automatic.CallInt("Brightness", {"Q"}), 51);
+    StandInHost manual(StandInHost::Mode::Manual, answers);
+    EXPECT_EQ(manual.CallInt("Brightness", {"Q"}), 0);
 }
 
 TEST_F(StandInHostTest, CurrentHostIsAnAutomaticStandInUntilOneIsSet) {
     HostActivity::SetCurrent(nullptr);
+    auto* standIn = dynamic_cast<StandInHost*>(HostActivity::Current().get());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->mode(), StandInHost::Mode::Automatic);
     HostActivity::Current()->Call("ShowBanner", {});
-    EXPECT_EQ(HostAnswers::TakeAll(), (std::vector<Answer>{{"Ads", "Banerce", ""}}));
+    EXPECT_EQ(standIn->calls(), (Calls{{"ShowBanner", {}}}));
 
     auto mine = std::make_shared<StandInHost>(StandInHost::Mode::Manual);
     HostActivity::SetCurrent(mine);

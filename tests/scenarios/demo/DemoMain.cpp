@@ -5,10 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/Program.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -138,4 +138,7 @@ void RegisterDemoScenes() {
 
 } // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, RegisterDemoScenes); }
+int main(int argc, char** argv) {
+    // On the device the stand-in host lets the boot scene go on, as the phone does.
+    return RunProgram(argc, argv, {"pethouse-demo", RegisterDemoScenes, {{{"prikaziContinue", "Loading", "nastaviContinueIzAS", ""}}, {}}});
+}

@@ -7,8 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/RoutineScheduler.h"
 #include "engine/time/InvokeScheduler.h"
+#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 
@@ -68,8 +68,6 @@ public:
     void OnObjectDeactivated(GameObject& o);
     void ScheduleDestroy(GameObject* object, float delay);
     void ScheduleDestroy(Component* component, float delay);
-    // Runs a handler of a behaviour; an exception is logged and ends only that handler.
-    static void Guard(Behaviour& b, const char* handler, const std::function<void()>& fn);
 
 private:
     Engine();

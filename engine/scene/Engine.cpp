@@ -1,10 +1,11 @@
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "engine/app/EngineSystems.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -29,16 +30,6 @@ Engine::~Engine() {
     routines_.Clear();
     active_.reset();
     persistent_.reset();
-}
-
-void Engine::Guard(Behaviour& b, const char* handler, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("error in ") + handler + " of " + b.name() + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("error in ") + handler + " of " + b.name());
-    }
 }
 
 void Engine::Reset() {
