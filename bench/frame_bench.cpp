@@ -2,8 +2,8 @@
 // waiting on game seconds. The frame should cost well under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "engine/scene/Engine.h"
 #include "engine/core/Behaviour.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameScenes.h"
-#include "engine/scene/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {

@@ -11,15 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DatabaseManager.h"
+#include "base/DatabaseManager.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "host/LanguageFile.h"
-#include "host/LanguageXml.h"
+#include "engine/scene/Engine.h"
+#include "host/l10n/LanguageFile.h"
+#include "host/l10n/LanguageXml.h"
 #include "kitchen/ItemTable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "colouring/GalleryGrid.h"
 #include "colouring/Painter.h"
 #include "colouring/UndoRedoControl.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -22,7 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "host/HostCall.h"
 #include "host/HostProtocol.h"
-#include "host/adsKovo.h"
+#include "host/ads/adsKovo.h"
 
 using engine::Application;
 using engine::GameObject;

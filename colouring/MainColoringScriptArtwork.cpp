@@ -12,7 +12,7 @@
 #include "colouring/Painter.h"
 #include "colouring/StoredArtwork.h"
 #include "colouring/UndoRedoControl.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ParticleSystem.h"
@@ -29,7 +29,7 @@
 #include "engine/ui/Text.h"
 #include "host/HostCall.h"
 #include "host/HostProtocol.h"
-#include "host/TextManager1.h"
+#include "host/l10n/TextManager1.h"
 
 using engine::GameObject;
 using engine::Log;

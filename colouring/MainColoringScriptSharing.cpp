@@ -5,7 +5,7 @@
 
 #include "colouring/ArtworkName.h"
 #include "colouring/MainColoringScript.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/io/Resources.h"

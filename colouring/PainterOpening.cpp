@@ -11,7 +11,7 @@
 #include "colouring/Painter.h"
 #include "colouring/StoredArtwork.h"
 #include "colouring/UndoRedoControl.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {

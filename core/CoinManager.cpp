@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "core/Currency.h"
-#include "core/PrefKeys.h"
+#include "base/Currency.h"
+#include "base/HandOver.h"
+#include "base/PrefKeys.h"
+#include "base/SavedBalance.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "minigames/arcade/hub/Moneyyy.h"
+#include "host/HouseMessages.h"
 
 using engine::PlayerPrefs;
 
@@ -16,11 +18,11 @@ void CoinManager::Startup() {
     // The balance, the mini-games' coins and the emptied hand-over are written as one
     // group: a visit is credited once, even when the app is killed half-way.
     PlayerPrefs::WriteTogether([&] {
-        value = Currency::Add(PlayerPrefs::GetInt(PrefKeys::kCoins, 100), Moneyyy::Money);
+        value = Currency::Add(SavedBalance::kCoins.Read(), HandOver::Money);
         value = Currency::Add(value, PlayerPrefs::GetInt(PrefKeys::kRunnerCoin, 0));
         PlayerPrefs::SetInt(PrefKeys::kCoins, value);
         PlayerPrefs::SetInt(PrefKeys::kRunnerCoin, 0);
-        Moneyyy::ClearHandOver();
+        HandOver::Empty();
     });
     Show();
     status_ = ManagerStatus::Started;
@@ -41,9 +43,14 @@ void CoinManager::RemoveCoins(int amount) {
     Show();
 }
 
+void CoinManager::AddPurchasedCoins(int amount) {
+    if (status_ == ManagerStatus::Started) AddCoins(amount);
+    else SavedBalance::kCoins.Add(amount);
+}
+
 engine::Routine CoinManager::JustWaithASec(float Time) {
     co_await engine::Seconds(Time);
-    Moneyyy::ClearHandOver();
+    HandOver::Empty();
 }
 
 // Before its start the manager has not read the balance: writing it then would overwrite
@@ -64,6 +71,7 @@ const engine::MethodTable& CoinManager::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<CoinManager>()
                                                  .Add("AddCoins", &CoinManager::AddCoins)
                                                  .Add("RemoveCoins", &CoinManager::RemoveCoins)
+                                                 .Add(HouseMessages::kAddPurchasedCoins, &CoinManager::AddPurchasedCoins)
                                                  .AddRoutine("JustWaithASec", &CoinManager::JustWaithASec);
     return table;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -16,6 +16,9 @@ public:
     void Startup() override;
     void AddCoins(int amount);
     void RemoveCoins(int amount);
+    // A store pack's coins: added as AddCoins does; one that arrives while the manager has not
+    // started goes straight into the saved balance.
+    void AddPurchasedCoins(int amount);
     // Waits, then empties the mini-games' hand-over once more.
     engine::Routine JustWaithASec(float Time);
     const engine::MethodTable& Methods() const override;

@@ -2,20 +2,22 @@
 
 #include <string>
 
-#include "core/Currency.h"
-#include "core/PrefKeys.h"
+#include "base/Currency.h"
+#include "base/HandOver.h"
+#include "base/PrefKeys.h"
+#include "base/SavedBalance.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "minigames/action/bird/CandyScore.h"
+#include "host/HouseMessages.h"
 
 using engine::PlayerPrefs;
 
 void DiamantDisplay::Awake() {
     // Credit and emptying of the mini-games' diamonds go to the store as one group.
     PlayerPrefs::WriteTogether([&] {
-        value = PlayerPrefs::GetInt(PrefKeys::kDiamant, 20);
+        value = SavedBalance::kDiamonds.Read();
         const int won = Currency::Add(Currency::Add(PlayerPrefs::GetInt(PrefKeys::kDiamantMini, 0),
                                                     PlayerPrefs::GetInt(PrefKeys::kDiamantMiniPticica, 0)),
                                       PlayerPrefs::GetInt(PrefKeys::kRunnerDijamant, 0));
@@ -27,7 +29,7 @@ void DiamantDisplay::Awake() {
         PlayerPrefs::SetInt(PrefKeys::kRunnerDijamant, 0);
         // The bird game writes its whole counter at each pickup; it starts again from 0 so
         // that diamonds already credited are not written, and credited, again.
-        CandyScore::DijamantiBrojac = 0;
+        HandOver::BirdDiamonds = 0;
     });
 }
 
@@ -47,6 +49,11 @@ void DiamantDisplay::RemoveCoins(int amount) {
     Show();
 }
 
+void DiamantDisplay::AddPurchasedDiamonds(int amount) {
+    if (status_ == ManagerStatus::Started) AddCoins(amount);
+    else SavedBalance::kDiamonds.Add(amount);
+}
+
 // A manager that did not start (the start-up stopped before it) keeps its hands off the
 // saved balance.
 bool DiamantDisplay::Writable(const char* what) const {
@@ -64,6 +71,7 @@ void DiamantDisplay::Show() {
 const engine::MethodTable& DiamantDisplay::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<DiamantDisplay>()
                                                  .Add("AddCoins", &DiamantDisplay::AddCoins)
-                                                 .Add("RemoveCoins", &DiamantDisplay::RemoveCoins);
+                                                 .Add("RemoveCoins", &DiamantDisplay::RemoveCoins)
+                                                 .Add(HouseMessages::kAddPurchasedDiamonds, &DiamantDisplay::AddPurchasedDiamonds);
     return table;
 }

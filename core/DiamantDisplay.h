@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -17,6 +17,9 @@ public:
     void Awake() override;
     void AddCoins(int amount);
     void RemoveCoins(int amount);
+    // A store pack's diamonds: added as AddCoins does; while the manager has not started
+    // they go straight into the saved balance.
+    void AddPurchasedDiamonds(int amount);
     const engine::MethodTable& Methods() const override;
 
     engine::Text* DiamantDisplayT = nullptr;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/DatabaseManager.h"
+#include "base/ItemId.h"
+#include "base/PrefKeys.h"
 #include "core/CoinManager.h"
-#include "core/DatabaseManager.h"
-#include "core/ItemId.h"
 #include "core/Managers.h"
-#include "core/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "host/adsKovo.h"
+#include "host/HouseMessages.h"
+#include "host/ads/VideoRewards.h"
+#include "host/ads/adsKovo.h"
 #include "pet/Play.h"
 #include "pet/PlayerManager.h"
 #include "pet/WCManager.h"
@@ -91,7 +93,7 @@ void LevelManager::Startup() {
 }
 
 void LevelManager::addXp(float xp) {
-    if (!Started()) return;
+    if (!HasStarted()) return;
     if (level_ >= _maxLevel - 1) return;
 
     _xp += xp;
@@ -109,7 +111,7 @@ void LevelManager::addXp(float xp) {
 }
 
 void LevelManager::levelUP() {
-    if (!Started()) return;
+    if (!HasStarted()) return;
     const int L = level_;
     const Level* record = Record(L);
     if (!record) return;  // at the highest level there is no step to take
@@ -235,10 +237,18 @@ engine::Routine LevelManager::ExitAnimacija() {
     PetPlays(kPetIdle);
 }
 
-void LevelManager::WatchVideoLevel() { adsKovo::ShowRewardVide0(kLevelVideo); }
+void LevelManager::WatchVideoLevel() { adsKovo::ShowRewardVide0(VideoRewards::kLevelVideo); }
+
+void LevelManager::PayLevelVideo() {
+    if (!VideoRewards::Payable(VideoRewards::kLevelVideo, {this})) return;
+    OdgledaoVideo();
+    ExitFunkcija();
+    ExitLevelUpSplash();
+    Show(levelUpCanvas, false);
+}
 
 void LevelManager::OdgledaoVideo() {
-    if (!Started()) return;
+    if (!HasStarted()) return;
     const Level* record = Record(level_ - 1);
     if (record && Managers::Coin) Managers::Coin->AddCoins(record->Coins);
 }
@@ -259,7 +269,7 @@ const Level* LevelManager::Record(int k) const {
     return &_levels[static_cast<std::size_t>(k)];
 }
 
-bool LevelManager::Started() {
+bool LevelManager::HasStarted() {
     if (status_ == ManagerStatus::Started) return true;
     if (!warnedNotStarted_) engine::Log::Warning(kLogNotStarted);
     warnedNotStarted_ = true;
@@ -294,6 +304,7 @@ const engine::MethodTable& LevelManager::Methods() const {
                                                  .Add("ExitFunkcija", &LevelManager::ExitFunkcija)
                                                  .Add("WatchVideoLevel", &LevelManager::WatchVideoLevel)
                                                  .Add("OdgledaoVideo", &LevelManager::OdgledaoVideo)
+                                                 .Add(HouseMessages::kPayLevelVideo, &LevelManager::PayLevelVideo)
                                                  .Add("Bla", &LevelManager::Bla)
                                                  .Add("DisplayLevels", &LevelManager::DisplayLevels)
                                                  .AddRoutine(kCekajOpet, &LevelManager::CekajOpet)

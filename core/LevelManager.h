@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IGameManager.h"
-#include "core/Level.h"
+#include "base/IGameManager.h"
+#include "base/Level.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -21,9 +21,6 @@ class Text;
 // highest level is the number of records; no experience is gathered there.
 class LevelManager : public engine::Behaviour, public IGameManager {
 public:
-    // The advert position of the panel's video.
-    static constexpr const char* kLevelVideo = "LevelVideo";
-
     ManagerStatus status() const override { return status_; }
     void Startup() override;
 
@@ -34,6 +31,9 @@ public:
     void ExitFunkcija();
     void WatchVideoLevel();
     void OdgledaoVideo();
+    // The panel's video came back watched: the level's coins once more, and the panel
+    // closes (reached by name from the advert manager).
+    void PayLevelVideo();
     void Bla();
     void DisplayLevels();
 
@@ -71,7 +71,7 @@ private:
     // The record at position k, or none.
     const Level* Record(int k) const;
     // False (logged once) while Startup has not run to its end: nothing may be written then.
-    bool Started();
+    bool HasStarted();
     // A level-up is under way or its panel is still up.
     bool PanelUp() const;
     static bool TutorialDone();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 class DatabaseManager;
@@ -27,6 +27,10 @@ class TimerDzak;
 // beside them; when that object is created it fills the static slots with the managers
 // found there and starts them in a fixed order. The slots are emptied when the house
 // scene goes away, so code that reaches an empty slot finds nothing.
+//
+// The slots are read by every subsystem, so they are declared here, with the managers'
+// classes only named. Filling and starting them names every manager: that is the game's
+// start-up, defined on the top floor in startup/Managers.cpp.
 class Managers : public engine::Behaviour {
 public:
     static inline DatabaseManager* Database = nullptr;

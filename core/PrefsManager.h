@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 // The registry's small wrapper of the preferences store: booleans stored as 0 and 1, and

@@ -1,6 +1,6 @@
 #include "field/InventoryManagerDzak.h"
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "field/ClickOnNjiva.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 #include "kitchen/ItemTable.h"
 

@@ -1,6 +1,17 @@
 #include "field/TimerDzak.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "field/GasiPanelTime.h"
+#include "host/HouseMessages.h"
+#include "host/ads/VideoRewards.h"
+
+namespace {
+constexpr const char* kLogNoPlot = "video speed-up for no plot: ";
+}
 
 void TimerDzak::Startup() {
     status_ = ManagerStatus::Started;
@@ -17,9 +28,18 @@ void TimerDzak::SakrijPanele() {
         if (panel) panel->SetActive(false);
 }
 
+void TimerDzak::PaySpeedUpVideo() {
+    if (!VideoRewards::Payable(VideoRewards::kHranaUbrzaj, {this})) return;
+    const int plot = GasiPanelTime::VremeReklama;
+    if (!Ubrzaj(plot)) return engine::Log::Info(kLogNoPlot + std::to_string(plot));
+    SakrijPanele();
+    engine::PlayerPrefs::Save();
+}
+
 const engine::MethodTable& TimerDzak::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<TimerDzak>()
                                                  .Add("Ubrzaj", &TimerDzak::Ubrzaj)
-                                                 .Add("SakrijPanele", &TimerDzak::SakrijPanele);
+                                                 .Add("SakrijPanele", &TimerDzak::SakrijPanele)
+                                                 .Add(HouseMessages::kPaySpeedUpVideo, &TimerDzak::PaySpeedUpVideo);
     return table;
 }

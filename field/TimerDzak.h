@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 // The field plots' growth timers.
@@ -18,6 +18,10 @@ public:
     // Makes the plot ripe at the next tick; false for an index that is no plot.
     bool Ubrzaj(int plot);
     void SakrijPanele();
+    // A plot's speed-up video came back watched: the plot of GasiPanelTime::VremeReklama is
+    // ripe, every panel hidden, the preferences saved (reached by name from the advert
+    // manager; only in the house, once started). Logs "video speed-up for no plot: <index>".
+    void PaySpeedUpVideo();
     const engine::MethodTable& Methods() const override;
 
 private:

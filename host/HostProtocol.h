@@ -3,6 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ObjectNames.h"
+#include "engine/platform/StandInHost.h"
+
 // The phone's host activity as the game speaks to it: the method names the game calls
 // (through HostCall, on the device only), the fixed arguments, and the answers the host
 // sends back as by-name messages with one text.
@@ -69,12 +72,27 @@ inline std::vector<std::string> SetBrightnessArgs(int level) { return {std::to_s
 
 // --- Host to game ----------------------------------------------------------------------
 // To kAdsObject, each with one text:
-inline constexpr const char* kAdsObject = "Ads";
+inline constexpr const char* kAdsObject = ObjectNames::kAds;
 inline constexpr const char* kIzAS_statusRewardVideo = "IzAS_statusRewardVideo";  // a video is ready (text ignored)
 inline constexpr const char* kIzAS_OdgledaoVideo = "IzAS_OdgledaoVideo";          // the watched video's position
 inline constexpr const char* kBanerce = "Banerce";                                // the banner shows (text ignored)
 inline constexpr const char* kBanerceGAsi = "BanerceGAsi";                        // the banner is gone (text ignored)
-// To the boot scene's loader.
+// To the boot scene's loader, kLoaderObject.
+inline constexpr const char* kLoaderObject = ObjectNames::kLoading;
 inline constexpr const char* kNastaviContinueIzAS = "nastaviContinueIzAS";
+
+// --- The development stand-in --------------------------------------------------------------
+// How a phone on which adverts are always available answers, its screen at half
+// brightness; the program hands these to the stand-in host, which gives them in
+// automatic mode.
+inline constexpr const char* kVideoReady = "1";
+inline constexpr int kHalfBrightness = 128;
+inline engine::StandInHost::AutomaticAnswers StandInAnswers() {
+    return {{{kPrikaziContinue, kLoaderObject, kNastaviContinueIzAS, kNoValue},
+             {kImaLiVideoReward, kAdsObject, kIzAS_statusRewardVideo, kVideoReady},
+             {kShowRewardVide0, kAdsObject, kIzAS_OdgledaoVideo, std::nullopt},  // the video's position
+             {kShowBanner, kAdsObject, kBanerce, kNoValue}},
+            {{kGetCurrentNativeBrightnes, kHalfBrightness}}};
+}
 
 } // namespace HostProtocol

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 #include "kitchen/ItemTable.h"
 
@@ -17,6 +17,10 @@ public:
     void AddItem(const std::string& name);
     // One unit less; false when the food is not held.
     bool RemoveItem(const std::string& name);
+    // The supermarket's video food came back watched: one of BuyFood::GledajVideo, if the
+    // catalogue has it (reached by name from the advert manager; only in the house, with
+    // this manager and the catalogue started). Logs "video food not in the catalogue: <food>".
+    void PayVideoFood();
     void DeleteItems();
     // Writes "_items" and flushes; a manager that did not start (and so never read the
     // saved inventory) writes nothing.

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IGameManager.h"
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 
 // The cooking mixer's manager.

@@ -1,5 +1,8 @@
 #include "pet/ArrangementManager.h"
 
+#include "host/HouseMessages.h"
+#include "host/ads/VideoRewards.h"
+
 void ArrangementManager::Startup() {
     bought = false;
     status_ = ManagerStatus::Started;
@@ -7,10 +10,12 @@ void ArrangementManager::Startup() {
 
 // Marks nothing yet: the current item it marks bought and selected comes with the
 // wardrobe and the arrangement modes.
-void ArrangementManager::BuyWatchVideo() {}
+void ArrangementManager::BuyWatchVideo() {
+    if (!VideoRewards::Payable(VideoRewards::kMaskeOdgledao, {this})) return;
+}
 
 const engine::MethodTable& ArrangementManager::Methods() const {
     static const engine::MethodTable table =
-        engine::MethodTable::Of<ArrangementManager>().Add("BuyWatchVideo", &ArrangementManager::BuyWatchVideo);
+        engine::MethodTable::Of<ArrangementManager>().Add(HouseMessages::kBuyWatchVideo, &ArrangementManager::BuyWatchVideo);
     return table;
 }

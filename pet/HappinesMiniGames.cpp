@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/Random.h"
 

@@ -1,6 +1,6 @@
 #include "pet/PlayerManager.h"
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "pet/EatManager.h"
 #include "pet/PlayManager.h"

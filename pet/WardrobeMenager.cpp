@@ -1,6 +1,6 @@
 #include "pet/WardrobeMenager.h"
 
-#include "core/DatabaseManager.h"
+#include "base/DatabaseManager.h"
 #include "core/Managers.h"
 
 void WardrobeMenager::Startup() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/IGameManager.h"
-#include "core/Item.h"
+#include "base/IGameManager.h"
+#include "base/Item.h"
 #include "engine/core/Behaviour.h"
 
 // The pet's wardrobe: clothes, hats, glasses, fur and eyes in their slots.

@@ -1,5 +1,7 @@
 #pragma once
-#include "core/IGameManager.h"
+#include <string>
+
+#include "base/IGameManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 
@@ -9,11 +11,13 @@ class AudioMixer;
 }
 
 // The room controller of the house; it grows with the rooms. A room or panel is current
-// while its object is shown.
+// while its object is shown. Once started it hands the adverts the house's objects they
+// act on (adsKovo::SetHouse).
 class RoomManager : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
+    void OnDestroy() override;
 
     // Rooms.
     engine::GameObject* livingRoom = nullptr;
@@ -27,7 +31,7 @@ public:
     engine::GameObject* Gift = nullptr;
     engine::GameObject* InterStitial = nullptr;
     engine::GameObject* odgledaoNapitakSpavanje = nullptr;
-    engine::GameObject* OdgledaoVideo = nullptr;
+    engine::GameObject* OdgledaoVideoPanel = nullptr;
     engine::Animator* Baner = nullptr;
     engine::AudioMixer* mixer = nullptr;
     // The pet and where it is parked behind full-screen panels.
@@ -41,13 +45,27 @@ public:
     engine::GameObject* LoadingRunnerPanel = nullptr;
     engine::GameObject* LoadingBojankaCanvas = nullptr;
     void GoToBojanka();
-    const engine::MethodTable& Methods() const override;
 
     // Reached by the mini-games room; the room moves fill them in.
     void gotoMiniGames() {}   // enters the mini-games room
     void goToLivingRoom() {}  // enters the living room
     void NextItem_func() {}   // plays the next-item sound
 
+    // The video-watched panel: shown over the muted house.
+    void OdgledaoVideo();
+
+    // Rewarded videos paid in the house (the advert manager sends them by name; each
+    // passes VideoRewards::Payable first): the sleep drink's video, and any position that
+    // has no reward of its own, which saves the coins and opens the video-watched panel.
+    void PaySleepVideo();
+    void PayWatchedVideo(const std::string& position);
+    // The promotion icons' opening of the promotion panel: not during a toilet visit.
+    void OpenInterStitial();
+
+    const engine::MethodTable& Methods() const override;
+
 private:
+    void Mute();
+    void ParkPet();
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

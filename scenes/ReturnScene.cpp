@@ -1,7 +1,8 @@
 #include "scenes/ReturnScene.h"
 
-#include "core/Loading1.h"
+#include "engine/ui/Image.h"
 #include "scenes/SceneKit.h"
+#include "startup/Loading1.h"
 
 using engine::GameObject;
 

@@ -73,4 +73,45 @@ engine::Image* LoadingScreen(const std::string& name, int sortingOrder) {
     return bar;
 }
 
+GameObject* Room(const std::string& name, GameObject* parent, engine::Vector3 position, bool shown) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform().SetPosition(position);
+    o->SetActive(shown);
+    return o;
+}
+
+RectTransform& Place(GameObject& o, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform& r = RectTransform::Of(o);
+    r.SetAnchors(anchor, anchor);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(position);
+    return r;
+}
+
+RectTransform& Stretch(GameObject& o) {
+    RectTransform& r = RectTransform::Of(o);
+    r.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    r.SetSizeDelta({0.f, 0.f});
+    r.SetAnchoredPosition({0.f, 0.f});
+    return r;
+}
+
+engine::Text& AnchoredText(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                           int fontSize) {
+    GameObject* o = GameObject::Create(name, parent);
+    Place(*o, anchor, position, size);
+    engine::Text& t = o->AddComponent<engine::Text>();
+    t.fontSize = fontSize;
+    t.raycastTarget = false;
+    return t;
+}
+
+engine::Button& SpriteButton(const char* name, GameObject* parent, const char* sprite, Vector2 anchor, Vector2 position,
+                             Vector2 size) {
+    GameObject* o = GameObject::Create(name, parent);
+    Place(*o, anchor, position, size);
+    o->AddComponent<engine::Image>().spriteName = sprite;
+    return o->AddComponent<engine::Button>();
+}
+
 } // namespace SceneKit

@@ -5,7 +5,7 @@
 #include "colouring/AssetScript.h"
 #include "colouring/MainColoringScript.h"
 #include "colouring/Painter.h"
-#include "core/Loading3.h"
+#include "startup/Loading3.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"

@@ -5,7 +5,7 @@
 #include "colouring/MainColoringScript.h"
 #include "colouring/Painter.h"
 #include "colouring/SplashAnimation.h"
-#include "core/LoadinMain.h"
+#include "startup/LoadinMain.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/ParticleSystem.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "host/brojiReklame.h"
+#include "host/ads/brojiReklame.h"
 #include "minigames/arcade/match3/Shape.h"
 #include "minigames/arcade/match3/ShapesManager.h"
 #include "minigames/arcade/match3/SoundManager2.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "host/brojiReklame.h"
+#include "host/ads/brojiReklame.h"
 #include "minigames/arcade/tictactoe/GameCont.h"
 #include "minigames/arcade/tictactoe/GridSpace.h"
 #include "scenes/SceneKit.h"

@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "host/TextManager1.h"
+#include "host/l10n/TextManager1.h"
 
 using engine::Color;
 using engine::Color32;

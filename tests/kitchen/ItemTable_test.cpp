@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/PrefKeys.h"
 #include "core/Managers.h"
-#include "core/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "field/InventoryManagerDzak.h"

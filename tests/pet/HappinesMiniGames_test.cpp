@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

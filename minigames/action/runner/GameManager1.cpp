@@ -1,5 +1,6 @@
 #include "minigames/action/runner/GameManager1.h"
 
+#include "base/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -93,7 +94,7 @@ void GameManager1::LoadMain() {
     // held in reserve, and a finished run's high score.
     if (TrackManager* track = TrackManager::instance()) track->ReturnHeldPowerup();
     if (auto* over = dynamic_cast<GameOverState*>(topState())) over->StoreHighScore();
-    engine::SceneManager::LoadScene(kReturnScene);
+    engine::SceneManager::LoadScene(SceneIndex::kReturn);
 }
 
 void GameManager1::NoLoad() {

@@ -14,8 +14,6 @@ class ConsumableDatabase;
 class GameManager1 : public engine::Behaviour {
 public:
     static GameManager1* instance() { return s_Instance; }
-    static constexpr int kReturnScene = 7;
-
     std::vector<AState*> states;
     std::shared_ptr<ConsumableDatabase> m_ConsumableDatabase;
     engine::GameObject* QuitPanel = nullptr;

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "core/Currency.h"
+#include "base/Currency.h"
+#include "base/SceneIndex.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "host/adsKovo.h"
+#include "host/ads/VideoRewards.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 
 using engine::Input;
 using engine::KeyCode;
 
 namespace {
-constexpr int kReturnScene = 7;
-constexpr const char* kVideoPosition = "DupliCoins2048";
 constexpr const char* kRewardEvent = "DoubleCoins_2048";
 constexpr const char* kInterstitial = "Adv2048";
 constexpr const char* kPanelLog = "Pozvao panel";
@@ -58,7 +58,7 @@ void GameManager2048::Play(Direction direction) {
 
 void GameManager2048::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        engine::SceneManager::LoadScene(kReturnScene);
+        engine::SceneManager::LoadScene(SceneIndex::kReturn);
     } else if (Input::GetKeyDown(KeyCode::R)) {
         _grid->Reset();
     }
@@ -101,7 +101,7 @@ void GameManager2048::ZoviPanel() {
 
 void GameManager2048::gledajVideoZaDupliCoins() {
     GameOverPattern::Hide({WatchVideo, GameOverPanel});
-    adsKovo::ShowRewardVide0(kVideoPosition);
+    adsKovo::ShowRewardVide0(VideoRewards::kDupliCoins2048);
     pozvanPanel = false;
     StartCoroutine("izbaciPanel");
 }
@@ -126,14 +126,14 @@ void GameManager2048::ResetLevel() {
 
 void GameManager2048::ZoviReklamu() { adsKovo::ShowInterstitial(kInterstitial); }
 
-void GameManager2048::GoToMain() { engine::SceneManager::LoadScene(kReturnScene); }
+void GameManager2048::GoToMain() { engine::SceneManager::LoadScene(SceneIndex::kReturn); }
 
 const engine::MethodTable& GameManager2048::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<GameManager2048>(Behaviour::Methods())
         .Add("ZoviPanel", &GameManager2048::ZoviPanel)
         .Add("gledajVideoZaDupliCoins", &GameManager2048::gledajVideoZaDupliCoins)
         .AddRoutine("izbaciPanel", &GameManager2048::izbaciPanel)
-        .Add("Odgledano", &GameManager2048::Odgledano)
+        .Add(VideoRewards::kOdgledano, &GameManager2048::Odgledano)
         .Add("ZoviReklamu", &GameManager2048::ZoviReklamu)
         .Add("ResetLevel", &GameManager2048::ResetLevel)
         .Add("GoToMain", &GameManager2048::GoToMain);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "host/ads/VideoRewards.h"
 #include "minigames/arcade/g2048/Grid.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Text;
 // Log line: "Pozvao panel" when a stuck board opens the game-over choice.
 class GameManager2048 : public engine::Behaviour {
 public:
-    static constexpr const char* kObject = "GameManager";
+    static constexpr const char* kObject = VideoRewards::k2048Receiver;
     static constexpr int Size = 4;
     // Swipes shorter than this many pixels are ignored.
     static constexpr float MinSwipeDistance = 10.f;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/Currency.h"
+#include "base/Currency.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

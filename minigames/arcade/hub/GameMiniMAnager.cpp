@@ -1,5 +1,7 @@
 #include "minigames/arcade/hub/GameMiniMAnager.h"
 
+#include "base/ObjectNames.h"
+#include "base/SceneIndex.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -9,52 +11,31 @@
 using engine::SceneManager;
 
 namespace {
-// The managers' object of the house: the interface sounds and the pet sit there.
+// The interface click, on the house's managers' object.
 constexpr const char* kClick = "ClickFunc";
 constexpr const char* kRunnerPose = "Settings";
 constexpr float kClickDelay = 0.4f;
-
-// Build indices of the scenes the buttons open.
-enum Scene : int {
-    kCircle = 2,
-    kTapAndJump = 3,
-    kClockJump = 4,
-    kBowAndArrow = 5,
-    kCarGame = 6,
-    kReturnScene = 7,
-    kTicTacToe = 8,
-    kMatchThree = 9,
-    kColouringBook = 10,
-    kColouringLoading = 11,
-    k2048 = 12,
-    kBirdMenu = 13,
-    kBirdPlay = 14,
-    kBricks = 15,
-    kColourLines = 16,
-    kDonut = 17,
-    kRunner = 18,
-};
 } // namespace
 
 engine::Routine GameMiniMAnager::ClickAndLoad(int buildIndex) {
-    engine::GameObject::SendMessageTo(MiniGames::kManagersObject, kClick);
+    engine::GameObject::SendMessageTo(ObjectNames::kGameManagers, kClick);
     co_await engine::Seconds(kClickDelay);
     SceneManager::LoadScene(buildIndex);
 }
 
-engine::Routine GameMiniMAnager::CircleCorutine() { return ClickAndLoad(kCircle); }
-engine::Routine GameMiniMAnager::TapAndJumCorutine() { return ClickAndLoad(kTapAndJump); }
-engine::Routine GameMiniMAnager::GameCorutine() { return ClickAndLoad(kClockJump); }
-engine::Routine GameMiniMAnager::BowandarrowCorutine() { return ClickAndLoad(kBowAndArrow); }
-engine::Routine GameMiniMAnager::KolcaCorutine() { return ClickAndLoad(kCarGame); }
-engine::Routine GameMiniMAnager::x_oxCorutine() { return ClickAndLoad(kTicTacToe); }
-engine::Routine GameMiniMAnager::MatchThreeCorutine() { return ClickAndLoad(kMatchThree); }
-engine::Routine GameMiniMAnager::Game2048Corutine() { return ClickAndLoad(k2048); }
-engine::Routine GameMiniMAnager::PticicaMainCorutine() { return ClickAndLoad(kBirdMenu); }
-engine::Routine GameMiniMAnager::PticicaSceneCorutine() { return ClickAndLoad(kBirdPlay); }
-engine::Routine GameMiniMAnager::BrickGamerCorutine() { return ClickAndLoad(kBricks); }
-engine::Routine GameMiniMAnager::DrawLinesCorutine() { return ClickAndLoad(kColourLines); }
-engine::Routine GameMiniMAnager::DonutCorutine() { return ClickAndLoad(kDonut); }
+engine::Routine GameMiniMAnager::CircleCorutine() { return ClickAndLoad(SceneIndex::kColourCircle); }
+engine::Routine GameMiniMAnager::TapAndJumCorutine() { return ClickAndLoad(SceneIndex::kTapAndJump); }
+engine::Routine GameMiniMAnager::GameCorutine() { return ClickAndLoad(SceneIndex::kClockJump); }
+engine::Routine GameMiniMAnager::BowandarrowCorutine() { return ClickAndLoad(SceneIndex::kBowAndArrow); }
+engine::Routine GameMiniMAnager::KolcaCorutine() { return ClickAndLoad(SceneIndex::kCarGame); }
+engine::Routine GameMiniMAnager::x_oxCorutine() { return ClickAndLoad(SceneIndex::kTicTacToe); }
+engine::Routine GameMiniMAnager::MatchThreeCorutine() { return ClickAndLoad(SceneIndex::kMatchThree); }
+engine::Routine GameMiniMAnager::Game2048Corutine() { return ClickAndLoad(SceneIndex::k2048); }
+engine::Routine GameMiniMAnager::PticicaMainCorutine() { return ClickAndLoad(SceneIndex::kBirdMenu); }
+engine::Routine GameMiniMAnager::PticicaSceneCorutine() { return ClickAndLoad(SceneIndex::kBirdPlay); }
+engine::Routine GameMiniMAnager::BrickGamerCorutine() { return ClickAndLoad(SceneIndex::kBricks); }
+engine::Routine GameMiniMAnager::DrawLinesCorutine() { return ClickAndLoad(SceneIndex::kColourLines); }
+engine::Routine GameMiniMAnager::DonutCorutine() { return ClickAndLoad(SceneIndex::kDonut); }
 
 void GameMiniMAnager::OpenCircle() { StartCoroutine("CircleCorutine"); }
 void GameMiniMAnager::TapAndJump() { StartCoroutine("TapAndJumCorutine"); }
@@ -70,14 +51,14 @@ void GameMiniMAnager::BrickGamer() { StartCoroutine("BrickGamerCorutine"); }
 void GameMiniMAnager::DrawLines() { StartCoroutine("DrawLinesCorutine"); }
 void GameMiniMAnager::Donut() { StartCoroutine("DonutCorutine"); }
 
-void GameMiniMAnager::Loading() { SceneManager::LoadScene(kReturnScene); }
-void GameMiniMAnager::Bojanka() { SceneManager::LoadScene(kColouringBook); }
-void GameMiniMAnager::LoadingBojank() { SceneManager::LoadScene(kColouringLoading); }
+void GameMiniMAnager::Loading() { SceneManager::LoadScene(SceneIndex::kReturn); }
+void GameMiniMAnager::Bojanka() { SceneManager::LoadScene(SceneIndex::kColouringBook); }
+void GameMiniMAnager::LoadingBojank() { SceneManager::LoadScene(SceneIndex::kColouringLoading); }
 
 void GameMiniMAnager::Runner() {
-    if (engine::GameObject* managers = engine::GameObject::Find(MiniGames::kManagersObject))
+    if (engine::GameObject* managers = engine::GameObject::Find(ObjectNames::kGameManagers))
         if (auto* player = managers->GetComponent<PlayerManager>(); player && player->anim) player->anim->Play(kRunnerPose);
-    SceneManager::LoadScene(kRunner);
+    SceneManager::LoadScene(SceneIndex::kRunner);
 }
 
 const engine::MethodTable& GameMiniMAnager::Methods() const {

@@ -1,10 +1,11 @@
 #include "minigames/arcade/hub/MiniGames.h"
 
+#include "base/ObjectNames.h"
 #include "engine/core/GameObject.h"
 #include "rooms/RoomManager.h"
 
 RoomManager* MiniGames::Room() {
-    engine::GameObject* managers = engine::GameObject::Find(kManagersObject);
+    engine::GameObject* managers = engine::GameObject::Find(ObjectNames::kGameManagers);
     return managers ? managers->GetComponent<RoomManager>() : nullptr;
 }
 

@@ -7,9 +7,6 @@ class RoomManager;
 // its collider) or its button, and closes it back to the living room.
 class MiniGames : public engine::Behaviour {
 public:
-    // The house's managers' object: the room controller, the pet and the interface sounds.
-    static constexpr const char* kManagersObject = "GameManagers";
-
     void OnMouseDown() override;
     void OpenMiniButton();
     void Close();

@@ -1,6 +1,6 @@
 #include "minigames/arcade/hub/Moneyyy.h"
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/action/bird/CandyScore.h"

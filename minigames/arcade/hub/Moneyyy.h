@@ -1,4 +1,5 @@
 #pragma once
+#include "base/HandOver.h"
 #include "engine/core/Behaviour.h"
 
 // The coin hand-over of the mini-games: while a mini-game scene runs, each frame it copies
@@ -8,8 +9,9 @@
 // starts.
 class Moneyyy : public engine::Behaviour {
 public:
-    // The coins of the mini-game being visited, as last copied; 0 when the app starts.
-    static inline int Money = 0;
+    // The coins of the mini-game being visited, as last copied; 0 when the app starts. The
+    // house reads it as HandOver::Money.
+    static inline int& Money = HandOver::Money;
 
     void Awake() override;
     void Update() override;
@@ -22,7 +24,7 @@ public:
     // none.
     static bool ReadSource(int buildIndex, int& coins);
     // Empties `Money`, "MoneyCircle" and every mini-game's hand-over source (keys and the
-    // counters kept with them), once the house has credited them.
+    // counters kept with them), once the house has credited them: the hand-over's emptier.
     static void ClearHandOver();
 
 private:

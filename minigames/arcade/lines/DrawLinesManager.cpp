@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/Currency.h"
-#include "core/PrefKeys.h"
+#include "base/Currency.h"
+#include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "host/adsKovo.h"
+#include "host/ads/VideoRewards.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 #include "minigames/arcade/lines/DestroyStrelice.h"
 #include "minigames/arcade/lines/Grid1.h"
@@ -23,10 +25,7 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 
 namespace {
-constexpr int kColourLinesScene = 16;
-constexpr int kReturnScene = 7;
 constexpr int kCoinsPerLevel = 2;
-constexpr const char* kVideoPosition = "DupliCoinsDrawLines";
 constexpr const char* kRewardEvent = "DoubleCoins_DrawLines";
 constexpr const char* kInterstitial = "AdvDrawLines";
 constexpr const char* kExtra = "  EXTRA";
@@ -150,7 +149,7 @@ void DrawLinesManager::ContinueOver() {
 
 void DrawLinesManager::gledajVideoZaDupliCoins() {
     GameOverPattern::Hide({WatchVideo, GameOver});
-    adsKovo::ShowRewardVide0(kVideoPosition);
+    adsKovo::ShowRewardVide0(VideoRewards::kDupliCoinsDrawLines);
     StartCoroutine("izbaciPanel");
 }
 
@@ -173,13 +172,13 @@ void DrawLinesManager::Odgledano() {
 void DrawLinesManager::ZoviReklamu() { adsKovo::ShowInterstitial(kInterstitial); }
 
 void DrawLinesManager::Restart() {
-    engine::SceneManager::LoadScene(kColourLinesScene);
+    engine::SceneManager::LoadScene(SceneIndex::kColourLines);
     odgledanoB = false;
 }
 
 void DrawLinesManager::Quit() {
     engine::Time::SetTimeScale(1.f);
-    engine::SceneManager::LoadScene(kReturnScene);
+    engine::SceneManager::LoadScene(SceneIndex::kReturn);
 }
 
 void DrawLinesManager::OpenPause() {
@@ -243,7 +242,7 @@ const engine::MethodTable& DrawLinesManager::Methods() const {
         .Add("ContinueOver", &DrawLinesManager::ContinueOver)
         .Add("gledajVideoZaDupliCoins", &DrawLinesManager::gledajVideoZaDupliCoins)
         .AddRoutine("izbaciPanel", &DrawLinesManager::izbaciPanel)
-        .Add("Odgledano", &DrawLinesManager::Odgledano)
+        .Add(VideoRewards::kOdgledano, &DrawLinesManager::Odgledano)
         .Add("ZoviReklamu", &DrawLinesManager::ZoviReklamu)
         .Add("Restart", &DrawLinesManager::Restart)
         .Add("Quit", &DrawLinesManager::Quit)

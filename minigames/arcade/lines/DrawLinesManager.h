@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "host/ads/VideoRewards.h"
 #include "minigames/arcade/lines/LineColour.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Text;
 //   "no levels on this board"                                      (nothing is opened)
 class DrawLinesManager : public engine::Behaviour {
 public:
-    static constexpr const char* kObject = "ManagerDriveLine";
+    static constexpr const char* kObject = VideoRewards::kDrawLinesReceiver;
     static constexpr const char* kGameOverFunc = "GameOverFunc";
     static constexpr const char* kCompletedOpen = "CompletedOpen";
     static constexpr const char* kOpen3x3 = "Open3x3";

@@ -1,12 +1,12 @@
 #include "minigames/arcade/lines/DriveCanvas.h"
 
+#include "base/SceneIndex.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
-constexpr int kColourLinesScene = 16;
 } // namespace
 
-void DriveCanvas::Restartlevel() { engine::SceneManager::LoadScene(kColourLinesScene); }
+void DriveCanvas::Restartlevel() { engine::SceneManager::LoadScene(SceneIndex::kColourLines); }
 
 const engine::MethodTable& DriveCanvas::Methods() const {
     static const engine::MethodTable table =

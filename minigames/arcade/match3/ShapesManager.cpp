@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Currency.h"
-#include "core/PrefKeys.h"
+#include "base/Currency.h"
+#include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,8 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "engine/util/Tween.h"
-#include "host/adsKovo.h"
+#include "host/ads/VideoRewards.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 #include "minigames/arcade/match3/DebugUtilities.h"
 #include "minigames/arcade/match3/Shape.h"
@@ -33,8 +35,6 @@ using engine::ObjectRef;
 using engine::PlayerPrefs;
 
 namespace {
-constexpr int kReturnScene = 7;
-constexpr const char* kVideoPosition = "DupliCoinsBubbles";
 constexpr const char* kVideoLog = "!!!!   DupliCoinsBubbles   !!!!!";
 constexpr const char* kRewardEvent = "DoubleCoins_Bubbles";
 constexpr const char* kInterstitial = "AdvBubbles";
@@ -183,7 +183,7 @@ std::string ShapesManager::FormatTimer(float seconds) {
 }
 
 void ShapesManager::Update() {
-    if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::SceneManager::LoadScene(kReturnScene);
+    if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::SceneManager::LoadScene(SceneIndex::kReturn);
     if (pareBrojacStart && Pare1) Pare1->text = std::to_string(Pare);
     if (Timer > 0 && KreniPlay) {
         Timer -= engine::Time::deltaTime();
@@ -431,7 +431,7 @@ engine::Routine ShapesManager::CheckPotentialMatches() {
 // ---- game over, double coins, leaving ---------------------------------------------
 
 void ShapesManager::PrikaziVideo() {
-    adsKovo::ShowRewardVide0(kVideoPosition);
+    adsKovo::ShowRewardVide0(VideoRewards::kDupliCoinsBubbles);
     engine::Log::Info(kVideoLog);
     GameOverPattern::Hide({AreYouSure, WatchVideo});
     StartCoroutine("izbaciPanel");
@@ -449,7 +449,7 @@ void ShapesManager::Odgledano() {
 
 void ShapesManager::ZoviReklamu() { adsKovo::ShowInterstitial(kInterstitial); }
 
-void ShapesManager::backToMeni() { engine::SceneManager::LoadScene(kReturnScene); }
+void ShapesManager::backToMeni() { engine::SceneManager::LoadScene(SceneIndex::kReturn); }
 
 void ShapesManager::OnDisable() {
     // A game left before its game over still banks what it won.
@@ -464,7 +464,7 @@ const engine::MethodTable& ShapesManager::Methods() const {
         .Add("Play", &ShapesManager::Play)
         .Add("PrikaziVideo", &ShapesManager::PrikaziVideo)
         .AddRoutine("izbaciPanel", &ShapesManager::izbaciPanel)
-        .Add("Odgledano", &ShapesManager::Odgledano)
+        .Add(VideoRewards::kOdgledano, &ShapesManager::Odgledano)
         .Add("ZoviReklamu", &ShapesManager::ZoviReklamu)
         .Add("backToMeni", &ShapesManager::backToMeni);
     return table;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Vector2.h"
+#include "host/ads/VideoRewards.h"
 #include "minigames/arcade/match3/GameState.h"
 #include "minigames/arcade/match3/ShapesArray.h"
 
@@ -28,7 +29,7 @@ class SoundManager2;
 // "Wrong type" (an error: a bonus of a colour with no bonus piece is not made).
 class ShapesManager : public engine::Behaviour {
 public:
-    static constexpr const char* kObject = "ShapesManager";
+    static constexpr const char* kObject = VideoRewards::kBubblesReceiver;
     static constexpr float kGameSeconds = 40.f;
     static constexpr float kGameOverBelow = 0.5f;
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/Currency.h"
+#include "base/Currency.h"
+#include "base/SceneIndex.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/util/Random.h"
-#include "host/TextManager.h"
+#include "host/l10n/TextManager.h"
 #include "minigames/arcade/tictactoe/GridSpace.h"
 
 namespace {
-constexpr int kReturnScene = 7;
 constexpr int kCells = 9;
 constexpr float kMasterVolume = -3.9f;
 constexpr float kMusicVolume = 0.3f;
@@ -75,7 +75,7 @@ void GameCont::Start() {
 }
 
 void GameCont::Update() {
-    if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::SceneManager::LoadScene(kReturnScene);
+    if (engine::Input::GetKey(engine::KeyCode::Escape)) engine::SceneManager::LoadScene(SceneIndex::kReturn);
     if (OnePlayer1) OnePlayer1->SetActive(playerOne);
     if (TwoPlayer1) TwoPlayer1->SetActive(!playerOne);
     if (!playerOne || playerMove) return;
@@ -255,7 +255,7 @@ void GameCont::ToogleSound() {
     if (Muzika) Muzika->SetVolume(isSoundOn && isSoundOn->isOn() ? kMusicVolume : 0.f);
 }
 
-void GameCont::GoTOLoading() { engine::SceneManager::LoadScene(kReturnScene); }
+void GameCont::GoTOLoading() { engine::SceneManager::LoadScene(SceneIndex::kReturn); }
 
 const engine::MethodTable& GameCont::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<GameCont>(Behaviour::Methods())

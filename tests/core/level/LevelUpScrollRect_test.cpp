@@ -6,9 +6,9 @@
 
 #include "core/LevelUpScroll.h"
 #include "core/LevelUpScrollRect.h"
-#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

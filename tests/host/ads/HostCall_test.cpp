@@ -76,5 +76,30 @@ TEST(HostProtocolKinds, EveryMethodIsToldOrAwaited) {
         EXPECT_FALSE(HostProtocol::IsTold(awaited)) << awaited;
 }
 
+// The game hands the stand-in host the answers of a phone on which adverts are always
+// available and the screen is at half brightness; automatic mode gives them.
+TEST(StandInAnswers, TheStandInAnswersAsAPhoneWithAdvertsAvailable) {
+    struct Case {
+        const char* method;
+        std::vector<std::string> args;
+        engine::HostAnswers::Answer answer;
+    };
+    const Case cases[] = {
+        {"prikaziContinue", {""}, {"Loading", "nastaviContinueIzAS", ""}},
+        {"ImaLiVideoReward", {""}, {"Ads", "IzAS_statusRewardVideo", "1"}},
+        {"ShowRewardVide0", {"DoubleCoins"}, {"Ads", "IzAS_OdgledaoVideo", "DoubleCoins"}},
+        {"ShowBanner", {""}, {"Ads", "Banerce", ""}},
+    };
+    engine::HostAnswers::Clear();
+    engine::StandInHost host(engine::StandInHost::Mode::Automatic, HostProtocol::StandInAnswers());
+    for (const Case& c : cases) {
+        host.Call(c.method, c.args);
+        EXPECT_EQ(engine::HostAnswers::TakeAll(), std::vector<engine::HostAnswers::Answer>{c.answer}) << c.method;
+    }
+    host.Call("HideBanner", {""});
+    EXPECT_EQ(engine::HostAnswers::Pending(), 0u) << "nothing else is answered";
+    EXPECT_EQ(host.CallInt("GetCurrentNativeBrightnes", {"Q"}), 128) << "a screen at half brightness";
+}
+
 } // namespace
 } // namespace adstest

@@ -3,10 +3,10 @@
 #include "AdsFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "host/InterStitial.h"
-#include "host/ReklamaIcons.h"
-#include "host/banner.h"
-#include "host/zainter.h"
+#include "host/ads/InterStitial.h"
+#include "host/ads/ReklamaIcons.h"
+#include "host/ads/banner.h"
+#include "host/ads/zainter.h"
 
 using engine::GameObject;
 using testkit::EventLog;
@@ -22,18 +22,11 @@ TEST_F(AdsTest, BannerFreeObjectsHideTheBannerWhenTheyStart) {
     EXPECT_EQ(Methods(), (std::vector<std::string>{"HideBanner", "HideBanner"}));
 }
 
-TEST_F(AdsTest, PromotionIconOpensThePanelExceptDuringAToiletVisit) {
+TEST_F(AdsTest, PromotionIconAsksTheRoomControllerToOpenThePanel) {
     Load(kHouse);
     auto& icons = GameObject::Create("Icons")->AddComponent<ReklamaIcons>();
-    house.wc->numberTwo = true;
-    icons.OpenReklama();
-    EXPECT_FALSE(house.room->InterStitial->activeSelf());
-    EXPECT_TRUE(host->TakeCalls().empty());
-
-    house.wc->numberTwo = false;
     icons.SendMessage("OpenReklama");
-    EXPECT_TRUE(house.room->InterStitial->activeSelf());
-    EXPECT_EQ(Methods(), (std::vector<std::string>{"HideBanner"}));
+    EXPECT_EQ(EventLog::events(), (std::vector<std::string>{"OpenInterStitial"}));
 }
 
 TEST_F(AdsTest, PromotionCloseSoundsAndHandsTheCloseToTheRoomController) {

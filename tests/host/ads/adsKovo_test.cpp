@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "host/sakrijvidi.h"
+#include "host/ads/sakrijvidi.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -55,7 +55,7 @@ TEST_F(AdsTest, ReadyAnswerShowsTheGiftAndTheNextPollClearsTheFlag) {
     Seconds(15.1);
     Answer("IzAS_statusRewardVideo", "1");
     EXPECT_TRUE(adsKovo::IMA_rewardVideo);
-    EXPECT_TRUE(house.room->Gift->activeSelf());
+    EXPECT_TRUE(house->objects.gift->activeSelf());
     // The next ask without an answer leaves the flag down.
     Seconds(15.0);
     EXPECT_FALSE(adsKovo::IMA_rewardVideo);
@@ -80,7 +80,7 @@ TEST_F(AdsTest, FailedPollIsLoggedAndThePollGoesOn) {
 TEST_F(AdsTest, OfferFollowsTheFlagOnlyInTheLivingRoomWithoutTheShop) {
     Load(kHouse);
     MakeAds();
-    GameObject* offer = house.room->NapitakPare;
+    GameObject* offer = house->objects.videoOffer;
 
     adsKovo::IMA_rewardVideo = true;
     Frame();
@@ -93,12 +93,12 @@ TEST_F(AdsTest, OfferFollowsTheFlagOnlyInTheLivingRoomWithoutTheShop) {
     Frame();
     EXPECT_FALSE(offer->activeSelf());
 
-    house.room->ShopPanel->SetActive(true);
+    house->objects.shopPanel->SetActive(true);
     adsKovo::IMA_rewardVideo = true;
     Frame();
     EXPECT_FALSE(offer->activeSelf()) << "the shop panel holds it as it is";
-    house.room->ShopPanel->SetActive(false);
-    house.room->livingRoom->SetActive(false);
+    house->objects.shopPanel->SetActive(false);
+    house->objects.livingRoom->SetActive(false);
     Frame();
     EXPECT_FALSE(offer->activeSelf()) << "outside the living room it stays as it is";
 }
@@ -169,99 +169,50 @@ TEST_F(AdsTest, FailedVideoRequestLeavesNothingPendingAndALaterReportPaysNothing
 TEST_F(AdsTest, CarRewardOutsideTheCarGameDoesNothingAndDoesNotFallThrough) {
     Load(kHouse);
     MakeAds();
-    PlayerPrefs::SetInt(PrefKeys::kCoins, 7);
-    house.coin->value = 300;
     WatchVideo("zaGameOver");
-    EXPECT_TRUE(EventLog::events().empty()) << "the car in the house is not reached";
-    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCoins), 7);
-    EXPECT_FLOAT_EQ(MasterVolume(), 0.f);
+    EXPECT_TRUE(EventLog::events().empty()) << "neither the car in the house nor the house is reached";
 }
 
-TEST_F(AdsTest, OtherPositionInTheHouseSavesCoinsAndOpensTheWatchedPanelMuted) {
+struct HouseRoute {
+    const char* position;
+    const char* operation;
+};
+
+class HouseRewardRoute : public AdsTest, public ::testing::WithParamInterface<HouseRoute> {};
+
+// The house pays its own rewards: each position reaches its manager's operation, with the
+// position, on the managers' object; any position without a row goes to the watched panel's.
+TEST_P(HouseRewardRoute, WatchedVideoReachesItsManagerWithThePosition) {
     Load(kHouse);
     MakeAds();
-    house.room->Gift->SetActive(true);
-    house.coin->value = 345;
-    const int flushes = PlayerPrefs::flushCount();
-    WatchVideo("MainScena");
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCoins), 345);
-    EXPECT_GT(PlayerPrefs::flushCount(), flushes);
-    EXPECT_TRUE(house.room->OdgledaoVideo->activeSelf());
-    EXPECT_FLOAT_EQ(MasterVolume(), -80.f);
-    EXPECT_FALSE(house.room->Gift->activeSelf());
-    EXPECT_EQ(house.pet->transform().position(), house.room->PausePosition);
-    EXPECT_EQ(house.coin->value, 345) << "nothing is paid directly";
+    WatchVideo(GetParam().position);
+    EXPECT_EQ(EventLog::events(), (std::vector<std::string>{std::string(GetParam().operation) + " " + GetParam().position}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Positions, HouseRewardRoute,
+                         ::testing::Values(HouseRoute{"zaSpavanje", "PaySleepVideo"}, HouseRoute{"LevelVideo", "PayLevelVideo"},
+                                           HouseRoute{"MaskeOdgledao", "BuyWatchVideo"}, HouseRoute{"Hrana", "PayVideoFood"},
+                                           HouseRoute{"HranaUbrzaj", "PaySpeedUpVideo"},
+                                           HouseRoute{"MainScena", "PayWatchedVideo"},
+                                           HouseRoute{"GameOverArrowVideo", "PayWatchedVideo"}),
+                         [](const auto& info) { return std::string(info.param.position); });
 
 TEST_F(AdsTest, HouseRewardsOutsideTheHousePayNothing) {
     Load(kBoot);
     MakeAds();
-    BuyFood::GledajVideo = kCake;
     for (const char* position : {"MainScena", "GameOverArrowVideo", "Hrana", "HranaUbrzaj", "zaSpavanje", "LevelVideo"}) {
         WatchVideo(position);
         EXPECT_TRUE(Log::Contains(std::string("video reward outside the house: ") + position)) << position;
     }
-    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::kCoins));
+    EXPECT_TRUE(EventLog::events().empty());
 }
 
-TEST_F(AdsTest, FoodVideoAddsThePendingFoodOnce) {
+TEST_F(AdsTest, AHouseRewardThatNoManagerTakesIsLogged) {
+    engine::SceneManager::Register(kHouse, "House", [] { GameObject::Create(HouseMessages::kObject); });
     Load(kHouse);
     MakeAds();
-    BuyFood::GledajVideo = kCake;
     WatchVideo("Hrana");
-    EXPECT_EQ(house.inventory->items().Count(kCake), 1);
-    Answer("IzAS_OdgledaoVideo", "Hrana");
-    EXPECT_EQ(house.inventory->items().Count(kCake), 1);
-}
-
-TEST_F(AdsTest, FoodVideoForAnEmptyOrUnknownFoodPaysNothing) {
-    Load(kHouse);
-    MakeAds();
-    for (const char* food : {"", "food-desserts-99-Nothing"}) {
-        BuyFood::GledajVideo = food;
-        WatchVideo("Hrana");
-        EXPECT_TRUE(Log::Contains(std::string("video food not in the catalogue: ") + food)) << food;
-    }
-    EXPECT_EQ(house.inventory->items().size(), 0u);
-    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf()) << "a refused food row does not fall through";
-}
-
-TEST_F(AdsTest, SpeedUpVideoRipensThePlotAndClosesThePanels) {
-    Load(kHouse);
-    MakeAds();
-    house.timer->NjivaFood = {50, 60, 70};
-    GameObject* panel = GameObject::Create("Panel0");
-    house.timer->PaneliNjiva = {panel, nullptr};
-    GasiPanelTime::VremeReklama = 1;
-    const int flushes = PlayerPrefs::flushCount();
-    WatchVideo("HranaUbrzaj");
-    EXPECT_EQ(house.timer->NjivaFood, (std::vector<int>{50, 0, 70}));
-    EXPECT_FALSE(panel->activeSelf());
-    EXPECT_GT(PlayerPrefs::flushCount(), flushes);
-
-    for (int plot : {3, -1}) {
-        panel->SetActive(true);
-        GasiPanelTime::VremeReklama = plot;
-        WatchVideo("HranaUbrzaj");
-        EXPECT_TRUE(Log::Contains("video speed-up for no plot: " + std::to_string(plot)));
-        EXPECT_TRUE(panel->activeSelf());
-    }
-    EXPECT_EQ(house.timer->NjivaFood, (std::vector<int>{50, 0, 70}));
-}
-
-TEST_F(AdsTest, SleepAndLevelVideosActOnTheHouse) {
-    Load(kHouse);
-    MakeAds();
-    WatchVideo("zaSpavanje");
-    EXPECT_TRUE(house.room->odgledaoNapitakSpavanje->activeSelf());
-    EXPECT_FLOAT_EQ(MasterVolume(), -80.f);
-    EXPECT_EQ(house.pet->transform().position(), house.room->PausePosition);
-    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
-
-    WatchVideo("LevelVideo");
-    EXPECT_FALSE(house.level->levelUpCanvas->activeSelf());
-    EXPECT_FALSE(house.room->OdgledaoVideo->activeSelf());
+    EXPECT_TRUE(Log::Contains("video reward without its manager: Hrana"));
 }
 
 // --- Interstitials, banner, analytics --------------------------------------------------
@@ -303,7 +254,7 @@ TEST_F(AdsTest, BannerShowsOnlyInTheHouseWithoutTheShop) {
     EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"ShowBanner", {""}}}));
     EXPECT_FALSE(Log::Contains("Shop"));
 
-    house.room->ShopPanel->SetActive(true);
+    house->objects.shopPanel->SetActive(true);
     adsKovo::ShowBanner();
     EXPECT_EQ(host->TakeCalls(), (std::vector<Call>{{"HideBanner", {""}}}));
     EXPECT_EQ(Log::Count("Shop"), 1u);
@@ -313,13 +264,14 @@ TEST_F(AdsTest, BannerReportsMoveTheFrameInTheHouseOnly) {
     Load(kHouse);
     MakeAds();
     GameObject::Create("BanerFrame")->AddComponent<sakrijvidi>().PrikaziBaner();
-    EXPECT_EQ(house.baner->GetInteger("parametar"), 1);
+    EXPECT_EQ(house->objects.bannerFrame->GetInteger("parametar"), 1);
     Answer("BanerceGAsi", "");
-    EXPECT_EQ(house.baner->GetInteger("parametar"), 0);
-    EXPECT_EQ(house.baner->GetCurrentStateName(), "nevidese");
+    EXPECT_EQ(house->objects.bannerFrame->GetInteger("parametar"), 0);
+    EXPECT_EQ(house->objects.bannerFrame->GetCurrentStateName(), "nevidese");
 
     // A house without its frame: logged, not passed on.
-    house.room->Baner = nullptr;
+    house->objects.bannerFrame = nullptr;
+    house->Hand();
     Answer("BanerceGAsi", "");
     EXPECT_TRUE(Log::Contains("BanerceGAsi: no banner frame"));
 

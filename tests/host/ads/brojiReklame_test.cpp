@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "host/brojiReklame.h"
+#include "host/ads/brojiReklame.h"
 
 using engine::PlayerPrefs;
 

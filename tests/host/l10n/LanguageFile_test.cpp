@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "host/LanguageFile.h"
+#include "host/l10n/LanguageFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/DataFolders.h"
-#include "host/TextManager.h"
+#include "host/l10n/TextManager.h"
 #include "support/EngineFixture.h"
 
 namespace l10ntest {

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
-#include "host/TextManager.h"
+#include "host/l10n/TextManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "host/LanguageXml.h"
-#include "host/TextManager1.h"
+#include "host/l10n/LanguageXml.h"
+#include "host/l10n/TextManager1.h"
 
 namespace {
 

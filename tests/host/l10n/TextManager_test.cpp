@@ -10,8 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "host/TextManager.h"
-#include "host/tx_LOC.h"
+#include "host/l10n/TextManager.h"
+#include "host/l10n/tx_LOC.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/PrikazijLocCenu.h"
+#include "host/store/PrikazijLocCenu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/StandInStore.h"
 #include "engine/ui/Text.h"
-#include "host/Purchaser.h"
+#include "host/store/Purchaser.h"
 #include "support/EngineFixture.h"
 
 namespace {

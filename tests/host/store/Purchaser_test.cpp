@@ -1,8 +1,8 @@
-#include "host/Purchaser.h"
+#include "host/store/Purchaser.h"
 
 #include <gtest/gtest.h>
 
-#include "host/adsKovo.h"
+#include "host/ads/adsKovo.h"
 
 #include <climits>
 #include <memory>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/PrefKeys.h"
 #include "core/CoinManager.h"
 #include "core/DiamantDisplay.h"
 #include "core/Managers.h"
-#include "core/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Shader.h"

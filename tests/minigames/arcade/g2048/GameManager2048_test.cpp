@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "host/adsKovo.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/g2048/GameManager2048.h"
 #include "support/MiniGameFixture.h"
 

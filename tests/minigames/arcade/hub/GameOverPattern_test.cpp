@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/MiniGameFixture.h"

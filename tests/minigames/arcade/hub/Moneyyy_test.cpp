@@ -3,7 +3,7 @@
 #include <climits>
 #include <functional>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

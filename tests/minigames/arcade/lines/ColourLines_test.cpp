@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -12,7 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "host/adsKovo.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/lines/DrawLinesManager.h"
 #include "minigames/arcade/lines/Grid1.h"
 #include "minigames/arcade/lines/KockaEnter.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Random.h"
-#include "host/adsKovo.h"
+#include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "minigames/arcade/match3/DebugUtilities.h"
 #include "minigames/arcade/match3/Shape.h"

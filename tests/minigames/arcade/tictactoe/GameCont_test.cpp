@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
-#include "host/TextManager.h"
+#include "host/l10n/TextManager.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "minigames/arcade/tictactoe/GameCont.h"
 #include "support/MiniGameFixture.h"

@@ -1,5 +1,0 @@
-#include "host/InterStitial.h"
-
-#include "host/adsKovo.h"
-
-void InterStitial::Start() { adsKovo::HideBanner(); }

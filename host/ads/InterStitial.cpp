@@ -1,0 +1,5 @@
+#include "host/ads/InterStitial.h"
+
+#include "host/ads/adsKovo.h"
+
+void InterStitial::Start() { adsKovo::HideBanner(); }
