@@ -11,6 +11,7 @@
 #include "scenes/minigames/RunnerScene.h"
 #include "scenes/minigames/Scene2048.h"
 #include "scenes/minigames/TicTacToeScene.h"
+#include "startup/HouseManagers.h"
 
 namespace {
 // Scene `index` under its name in the scene table.
@@ -18,6 +19,7 @@ void Register(int index, void (*build)()) { engine::SceneManager::Register(index
 } // namespace
 
 void RegisterGameScenes() {
+    ConnectHouseStartup();
     Register(SceneIndex::kBoot, BuildBootScene);
     Register(SceneIndex::kHouse, BuildHouseScene);
     Register(SceneIndex::kReturn, BuildReturnScene);

@@ -28,9 +28,10 @@ class TimerDzak;
 // found there and starts them in a fixed order. The slots are emptied when the house
 // scene goes away, so code that reaches an empty slot finds nothing.
 //
-// The slots are read by every subsystem, so they are declared here, with the managers'
-// classes only named. Filling and starting them names every manager: that is the game's
-// start-up, defined on the top floor in startup/Managers.cpp.
+// The slots are read by every subsystem, with the managers' classes only named here. Which
+// manager goes in which slot, and the order they start in, names every manager: that is
+// the game's start-up on the top floor, which hands the registry its gatherer
+// (startup/HouseManagers.h).
 class Managers : public engine::Behaviour {
 public:
     static inline DatabaseManager* Database = nullptr;
@@ -57,17 +58,24 @@ public:
     int countingPasses() const { return countingPasses_; }
     bool startupFinished() const { return finished_; }
 
+    // A slot of the start order: its name and its manager.
+    struct Slot {
+        const char* name;
+        IGameManager* manager;
+    };
+    // Fills the slots with the managers on the registry's object and gives them in the order
+    // they start. Without one the registry logs and starts nothing.
+    using Gatherer = std::vector<Slot> (*)(Managers& registry);
+    static void SetGatherer(Gatherer gatherer) { gatherer_ = gatherer; }
+
     void Awake() override;
     void OnDestroy() override;
     engine::Routine StartupManagers();
     const engine::MethodTable& Methods() const override;
 
 private:
-    struct Slot {
-        const char* name;
-        IGameManager* manager;
-    };
     static void ClearSlots();
+    static inline Gatherer gatherer_ = nullptr;
     std::vector<Slot> _startSequence;
     int countingPasses_ = 0;
     bool finished_ = false;

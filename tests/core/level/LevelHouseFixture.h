@@ -50,6 +50,7 @@
 #include "pet/WardrobeMenager.h"
 #include "rooms/RoomManager.h"
 #include "scenes/house/LevelUpPanel.h"
+#include "startup/HouseManagers.h"
 #include "support/EngineFixture.h"
 
 namespace leveltest {
@@ -112,6 +113,7 @@ class House : public testkit::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        ConnectHouseStartup();  // the registry gathers the house's managers as the game's does
         std::string pattern = (std::filesystem::temp_directory_path() / "pethouse-level-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
