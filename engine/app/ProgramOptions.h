@@ -7,7 +7,7 @@
 namespace engine {
 
 // The command line of the game's executable:
-//   pethouse [--headless [--script FILE|-]] [--data DIR] [--readonly DIR]
+//   <program> [--headless [--script FILE|-]] [--data DIR] [--readonly DIR]
 //            [--device[=manual]] [--clock EPOCH] [--seed N] [--host-fail METHOD]...
 // --host-fail (repeatable) makes the stand-in host fail every call of that method from the
 // first frame.
