@@ -27,6 +27,8 @@ public:
 
     // Set from the end of the frame in which Destroy was called on it or its object.
     bool destroyed() const { return destroyed_; }
+    // Set as soon as Destroy is called on it (with no delay) or once its delay is over.
+    bool beingDestroyed() const { return pendingDestroy_ || destroyed_; }
 
 private:
     friend class GameObject;

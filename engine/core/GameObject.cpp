@@ -178,6 +178,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0.f ? a : a / b; };
         transform_.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
+    transform_.Touch();
     RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
     if (was != activeInHierarchy_) {
         if (activeInHierarchy_)

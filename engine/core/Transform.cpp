@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -49,6 +52,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -79,12 +83,18 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(r * rotation());
     else
-        localRotation_ = (localRotation_ * r).normalized();
+        SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
     const Vector3 dir = worldTarget - position();
     if (dir.sqrMagnitude() > 0.f) SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+std::uint64_t Transform::worldStamp() const {
+    std::uint64_t latest = stamp_;
+    for (const GameObject* o = owner_->parent(); o; o = o->parent()) latest = std::max(latest, o->transform().stamp_);
+    return latest;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Quaternion.h"
@@ -10,9 +11,14 @@ class GameObject;
 
 // Position, rotation and scale of a scene object, local to its parent; world values are
 // derived through the parents. Always part of its object (never added or removed).
+//
+// Every change (a setter, a move to another parent) gives the transform a new stamp from
+// one rising count, so a later stamp always means a later change; worldStamp() is the
+// latest stamp of the transform and its parents, and changes whenever the world values
+// may have.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), stamp_(NextStamp()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -29,13 +35,25 @@ public:
     void SetAsLastSibling();
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        Touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -63,10 +81,22 @@ public:
         localPosition_ = o.localPosition_;
         localRotation_ = o.localRotation_;
         localScale_ = o.localScale_;
+        Touch();
     }
 
+    std::uint64_t stamp() const { return stamp_; }
+    std::uint64_t worldStamp() const;
+
 private:
+    friend class GameObject;
+    static std::uint64_t NextStamp() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+    void Touch() { stamp_ = NextStamp(); }
+
     GameObject* owner_;
+    std::uint64_t stamp_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();

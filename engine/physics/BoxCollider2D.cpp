@@ -13,6 +13,7 @@ void BoxCollider2D::SetSize(const Vector2& size) {
         return;
     }
     size_ = size;
+    Changed();
 }
 
 Shape2D BoxCollider2D::WorldShape() const {

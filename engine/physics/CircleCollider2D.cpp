@@ -16,6 +16,7 @@ void CircleCollider2D::SetRadius(float radius) {
         return;
     }
     radius_ = radius;
+    Changed();
 }
 
 Shape2D CircleCollider2D::WorldShape() const {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/World2D.h"
 
 namespace engine {
 namespace {
@@ -10,11 +11,21 @@ std::uint64_t NextOrder() {
 }
 } // namespace
 
-Collider2D::Collider2D() : order_(NextOrder()) {}
+Collider2D::Collider2D() : order_(NextOrder()) { World2D::Add(*this); }
 
 Collider2D::Collider2D(const Collider2D& o)
-    : Component(o), enabled_(o.enabled_), isTrigger_(o.isTrigger_), offset_(o.offset_), order_(NextOrder()) {}
+    : Component(o),
+      enabled_(o.enabled_),
+      isTrigger_(o.isTrigger_),
+      offset_(o.offset_),
+      material_(o.material_),
+      order_(NextOrder()) {
+    World2D::Add(*this);
+}
 
-Collider2D::~Collider2D() { ContactTracker::Forget(*this); }
+Collider2D::~Collider2D() {
+    World2D::Remove(*this);
+    ContactTracker::Forget(*this);
+}
 
 } // namespace engine

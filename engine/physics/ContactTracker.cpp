@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/World2D.h"
 
 namespace engine {
 namespace {
@@ -33,12 +35,22 @@ using Contacts = std::map<std::pair<std::uint64_t, std::uint64_t>, Contact<C>>;
 template <class C>
 struct World;
 
+template <class C>
+bool MayTouch(const C& a, const C& b);
+
 template <>
 struct World<Collider> {
     static std::vector<Collider*> Active() { return Physics::ActiveColliders(); }
     static bool LayersIgnored(int a, int b) { return Physics::GetIgnoreLayerCollision(a, b); }
     static Shape3D ShapeOf(const Collider& c) { return c.WorldShape(); }
     static Bounds BoxOf(const Shape3D& s) { return s.bounds(); }
+    // Every pair of colliders taking part whose shapes overlap.
+    static Contacts<Collider> Touching();
+    // Whether a collider still takes part.
+    static std::function<bool(Collider*)> Presence() {
+        const std::vector<Collider*> live = Active();
+        return [present = std::unordered_set<Collider*>(live.begin(), live.end())](Collider* c) { return present.count(c) > 0; };
+    }
     static void Enter(Behaviour& b, Collider& other, bool trigger) {
         if (trigger)
             b.OnTriggerEnter(other);
@@ -59,15 +71,16 @@ struct World<Collider> {
 
 template <>
 struct World<Collider2D> {
-    static std::vector<Collider2D*> Active() { return Physics2D::ActiveColliders(); }
     static bool LayersIgnored(int a, int b) { return Physics2D::GetIgnoreLayerCollision(a, b); }
-    static Shape2D ShapeOf(const Collider2D& c) { return c.WorldShape(); }
-    // Flat shapes touch whatever their depth.
-    static Bounds BoxOf(const Shape2D& s) {
-        Bounds b = s.bounds();
-        b.center.z = 0;
-        b.extents.z = 0;
-        return b;
+    // The pairs the 2D world found touching in this step.
+    static Contacts<Collider2D> Touching() {
+        Contacts<Collider2D> now;
+        for (const World2D::Touch& t : World2D::Touching())
+            if (MayTouch(*t.a, *t.b)) now[{t.a->creationOrder(), t.b->creationOrder()}] = {t.a, t.b, t.trigger};
+        return now;
+    }
+    static std::function<bool(Collider2D*)> Presence() {
+        return [](Collider2D* c) { return World2D::TakesPart(*c); };
     }
     static void Enter(Behaviour& b, Collider2D& other, bool trigger) {
         if (trigger)
@@ -163,20 +176,25 @@ std::vector<std::pair<std::size_t, std::size_t>> CandidatePairs(const std::vecto
     return pairs;
 }
 
-template <class C>
-void Step() {
-    Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
-    const std::vector<C*> live = World<C>::Active();
-    if (live.size() < 2 && book.empty()) return;
-
-    std::vector<decltype(World<C>::ShapeOf(*live.front()))> shapes;
+Contacts<Collider> World<Collider>::Touching() {
+    Contacts<Collider> now;
+    const std::vector<Collider*> live = Active();
+    if (live.size() < 2) return now;
+    std::vector<Shape3D> shapes;
     shapes.reserve(live.size());
-    for (C* c : live) shapes.push_back(World<C>::ShapeOf(*c));
-    Contacts<C> now;
-    for (const auto& [i, j] : CandidatePairs<C>(shapes))
+    for (Collider* c : live) shapes.push_back(ShapeOf(*c));
+    for (const auto& [i, j] : CandidatePairs<Collider>(shapes))
         if (MayTouch(*live[i], *live[j]) && shapes[i].Overlaps(shapes[j]))
             now[{live[i]->creationOrder(), live[j]->creationOrder()}] = {live[i], live[j],
                                                                          live[i]->isTrigger() || live[j]->isTrigger()};
+    return now;
+}
+
+template <class C>
+void Step() {
+    Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
+    Contacts<C> now = World<C>::Touching();
+    if (now.empty() && book.empty()) return;
 
     std::vector<Contact<C>> ended, started, staying;
     for (const auto& [key, c] : book) {
@@ -196,11 +214,10 @@ template <class C>
 void EndContactsOfLeavers() {
     Contacts<C>& book = ContactsOf(static_cast<C*>(nullptr));
     if (book.empty()) return;
-    const std::vector<C*> live = World<C>::Active();
-    const std::unordered_set<C*> present(live.begin(), live.end());
+    const auto present = World<C>::Presence();
     std::vector<Contact<C>> ended;
     for (auto it = book.begin(); it != book.end();) {
-        if (present.count(it->second.a) && present.count(it->second.b)) {
+        if (present(it->second.a) && present(it->second.b)) {
             ++it;
             continue;
         }

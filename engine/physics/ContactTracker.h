@@ -5,10 +5,12 @@ namespace engine {
 class Collider;
 class Collider2D;
 
-// Overlaps between colliders, turned into contact events for the behaviours of both
-// objects. Unlike engines with rigid-body dynamics, no rigid body is needed: every
-// collider that takes part counts, moved by its transform alone, and the overlaps are
-// measured after each fixed step's FixedUpdate.
+// Contacts between colliders, turned into contact events for the behaviours of both
+// objects, measured after each fixed step's FixedUpdate. 3D colliders need no rigid body:
+// every one that takes part counts, moved by its transform alone, and a pair touches while
+// their shapes overlap. 2D pairs are as the 2D world (World2D) finds them after its step:
+// a solid pair with a dynamic body while Box2D's contact touches, any other pair while
+// the outlines overlap.
 //
 // A pair where at least one side is a trigger gets OnTriggerEnter once when the overlap
 // begins, OnTriggerStay at every fixed step while it lasts (the first one included) and

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 struct State {
     bool hitTriggers = true;
+    Vector2 gravity{0.f, -9.81f};
     std::array<std::uint32_t, 32> ignored{};
 };
 State& state() {
@@ -128,6 +129,9 @@ std::optional<RaycastHit2D> Physics2D::GetRayIntersection(const Ray& ray, float 
     }
     return best;
 }
+
+Vector2 Physics2D::gravity() { return state().gravity; }
+void Physics2D::SetGravity(const Vector2& gravity) { state().gravity = gravity; }
 
 bool Physics2D::queriesHitTriggers() { return state().hitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { state().hitTriggers = hit; }

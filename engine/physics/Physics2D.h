@@ -35,6 +35,10 @@ public:
     static std::optional<RaycastHit2D> GetRayIntersection(const Ray& ray, float distance = kInfinity,
                                                           int layerMask = kAllLayers);
 
+    // The pull on every dynamic body (times its gravity scale); (0, -9.81) to begin with.
+    static Vector2 gravity();
+    static void SetGravity(const Vector2& gravity);
+
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -42,6 +46,7 @@ public:
 
     // The 2D colliders that take part now, in creation order.
     static std::vector<Collider2D*> ActiveColliders();
+    // Back to the defaults: triggers are hit, no layer pair is ignored, gravity (0, -9.81).
     static void Reset();
 };
 

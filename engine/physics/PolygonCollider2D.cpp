@@ -12,6 +12,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
         return;
     }
     points_ = std::move(points);
+    Changed();
 }
 
 Shape2D PolygonCollider2D::WorldShape() const {
