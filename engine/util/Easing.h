@@ -3,8 +3,9 @@
 namespace engine {
 
 // How a tween moves between its ends: at a steady pace, speeding up, slowing down, or
-// speeding up and then slowing down (quadratic).
-enum class Ease { Linear, In, Out, InOut };
+// speeding up and then slowing down (quadratic); InOutBounce bounces off the start in its
+// first half and into the end in its second, like a dropped ball.
+enum class Ease { Linear, In, Out, InOut, InOutBounce };
 
 class Easing {
 public:

@@ -9,12 +9,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
-enum class What { Scale, Position, LocalPosition, Number };
+enum class What { Scale, Position, LocalPosition, Number, PunchScale, PunchPosition };
+
+// Swings of a punch, back and forth, before it has died down.
+constexpr float kPunchSwings = 10.f;
+
+// The share of a punch's amount at eased progress p: swinging, shrinking to 0 at the end.
+float PunchAt(float p) { return std::sin(p * Mathf::PI * kPunchSwings) * (1.f - p); }
 
 struct Entry {
     Tween::Id id = 0;
@@ -22,6 +29,7 @@ struct Entry {
     GameObject* target = nullptr;
     std::weak_ptr<int> alive;
     Vector3 from{}, to{};
+    Vector3 applied{};  // a punch's offset applied so far
     std::function<void(float)> onUpdate;
     std::function<void()> onComplete;
     float seconds = 0;
@@ -58,13 +66,26 @@ Vector3 current(const Entry& e) {
     case What::Scale: return e.target->transform().localScale();
     case What::Position: return e.target->transform().position();
     case What::LocalPosition: return e.target->transform().localPosition();
-    case What::Number: break;
+    case What::Number:
+    case What::PunchScale:
+    case What::PunchPosition: break;
     }
     return e.from;
 }
 
 // Puts the tween at eased progress p (0 = start, 1 = target).
 void apply(Entry& e, float p) {
+    if (e.what == What::PunchScale || e.what == What::PunchPosition) {
+        const Vector3 offset = e.to * (p >= 1.f ? 0.f : PunchAt(p));
+        const Vector3 delta = offset - e.applied;
+        e.applied = offset;
+        Transform& t = e.target->transform();
+        if (e.what == What::PunchScale)
+            t.SetLocalScale(t.localScale() + delta);
+        else
+            t.SetPosition(t.position() + delta);
+        return;
+    }
     const Vector3 v = Vector3::LerpUnclamped(e.from, e.to, p);
     switch (e.what) {
     case What::Scale: e.target->transform().SetLocalScale(v); break;
@@ -73,6 +94,8 @@ void apply(Entry& e, float p) {
     case What::Number:
         if (e.onUpdate) e.onUpdate(v.x);
         break;
+    case What::PunchScale:
+    case What::PunchPosition: break;
     }
 }
 
@@ -90,7 +113,7 @@ bool step(Entry& e) {
         apply(e, 1.f);
         return true;
     }
-    if (!e.pingPong) {
+    if (!e.pingPong || e.what == What::PunchScale || e.what == What::PunchPosition) {
         if (elapsed >= length - Time::kEpsilon) {
             apply(e, 1.f);
             return true;
@@ -172,6 +195,14 @@ Tween::Handle Tween::MoveTo(GameObject& target, const Vector3& to, float seconds
 
 Tween::Handle Tween::MoveLocalTo(GameObject& target, const Vector3& to, float seconds, Ease ease) {
     return start(target, What::LocalPosition, target.transform().localPosition(), to, seconds, ease);
+}
+
+Tween::Handle Tween::PunchScale(GameObject& target, const Vector3& amount, float seconds, Ease ease) {
+    return start(target, What::PunchScale, {}, amount, seconds, ease);
+}
+
+Tween::Handle Tween::PunchPosition(GameObject& target, const Vector3& amount, float seconds, Ease ease) {
+    return start(target, What::PunchPosition, {}, amount, seconds, ease);
 }
 
 Tween::Handle Tween::Value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> onUpdate,

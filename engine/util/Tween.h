@@ -21,7 +21,10 @@ class GameObject;
 // is applied once a frame, after the updates and the routines and before the late
 // updates; in the frame it is started it holds its start. It ends exactly on its
 // target, then calls its completion. Ping-pong tweens go to the target and back for each
-// round trip and end back at the start. A tween ends silently when its object is
+// round trip and end back at the start. A punch shakes its object's scale or position
+// away by up to `amount` and back, dying down, and adds its shake to whatever else moves
+// the object meanwhile, so it leaves the object where it would have been without it. A
+// tween ends silently when its object is
 // destroyed; it goes on while its object is hidden. Tweens on the same object run side
 // by side; the one started last is applied last.
 class Tween {
@@ -53,6 +56,9 @@ public:
     // World position.
     static Handle MoveTo(GameObject& target, const Vector3& to, float seconds, Ease ease = Ease::Linear);
     static Handle MoveLocalTo(GameObject& target, const Vector3& to, float seconds, Ease ease = Ease::Linear);
+    // A shake of the local scale or the world position, ending where it started.
+    static Handle PunchScale(GameObject& target, const Vector3& amount, float seconds, Ease ease = Ease::Linear);
+    static Handle PunchPosition(GameObject& target, const Vector3& amount, float seconds, Ease ease = Ease::Linear);
     // A number from `from` to `to`, handed to `onUpdate` each frame; lives as long as `owner`.
     static Handle Value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> onUpdate,
                         Ease ease = Ease::Linear);

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/util/Easing.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -57,6 +60,52 @@ TEST_F(TweenTest, EasesInAndOutAroundAnExactMidpoint) {
     EXPECT_NEAR(x(), 8.75f, 1e-3f);  // slow finish
     Frames(15);
     EXPECT_EQ(x(), 10.f);
+}
+
+TEST_F(TweenTest, APunchSwingsWithinItsAmountAndEndsWhereItBegan) {
+    obj->transform().SetLocalScale({1, 1, 1});
+    Tween::PunchScale(*obj, {0.06f, 0.06f, 0}, 1.7f);
+    float widest = 1, narrowest = 1;
+    for (int i = 0; i < 101; ++i) {
+        Frame();
+        widest = std::max(widest, scale().x);
+        narrowest = std::min(narrowest, scale().x);
+        ASSERT_LE(scale().x, 1.06f + 1e-5f);
+        EXPECT_EQ(scale().z, 1.f);
+    }
+    EXPECT_GT(widest, 1.04f);  // it swings both ways
+    EXPECT_LT(narrowest, 0.96f);
+    Frames(2);
+    ExpectNear(scale(), {1, 1, 1});
+    EXPECT_FALSE(Tween::IsTweening(*obj));
+}
+
+TEST_F(TweenTest, APunchAddsToOtherMotionOfItsObject) {
+    // Something else moves the object up 1 a frame while the punch shakes it sideways.
+    obj->transform().SetPosition({0, 0, 0});
+    Tween::PunchPosition(*obj, {0.4f, 0, 0}, 0.6f, Ease::InOutBounce);
+    for (int i = 0; i < 40; ++i) {
+        obj->transform().Translate({0, 1, 0}, true);
+        Frame();
+        EXPECT_LE(std::fabs(x()), 0.4f + 1e-5f);
+    }
+    ExpectNear(obj->transform().position(), {0, 40, 0});
+}
+
+TEST(Easing, TheBounceBouncesOffTheStartAndIntoTheEnd) {
+    using engine::Easing;
+    EXPECT_EQ(Easing::Apply(Ease::InOutBounce, 0.f), 0.f);
+    EXPECT_NEAR(Easing::Apply(Ease::InOutBounce, 0.5f), 0.5f, 1e-6f);
+    EXPECT_NEAR(Easing::Apply(Ease::InOutBounce, 1.f), 1.f, 1e-6f);
+    // Symmetric about the midpoint, within 0..1, and touching down between the bounces.
+    for (int i = 1; i < 100; ++i) {
+        const float t = static_cast<float>(i) / 200.f;
+        const float v = Easing::Apply(Ease::InOutBounce, t);
+        EXPECT_NEAR(v + Easing::Apply(Ease::InOutBounce, 1.f - t), 1.f, 1e-5f);
+        EXPECT_GE(v, 0.f);
+        EXPECT_LE(v, 0.5f);
+    }
+    for (float landing : {1.f, 2.f, 2.5f}) EXPECT_NEAR(Easing::Apply(Ease::InOutBounce, (1.f - landing / 2.75f) / 2), 0.f, 1e-5f);
 }
 
 TEST_F(TweenTest, PingPongGoesThereAndBackUntilCancelled) {
