@@ -11,6 +11,7 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/ui/Button.h"
 #include "host/ads/adsKovo.h"
+#include "minigames/arcade/circle/Picker.h"
 #include "minigames/arcade/g2048/Grid.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "minigames/arcade/lines/DrawLinesManager.h"
@@ -40,6 +41,7 @@ void MiniGameTest::ResetStatics() {
     ShapesManager::Timer = 0;
     ShapesManager::Gamegotov = false;
     HappinesMiniGames::ValueAdd = 0;
+    Picker::CoinsNumber = Picker::trenutniSkor = 0;
 }
 
 void MiniGameTest::SetUp() {
