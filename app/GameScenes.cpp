@@ -6,6 +6,7 @@
 #include "scenes/ReturnScene.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/HouseScene.h"
+#include "scenes/minigames/ClockJumpScene.h"
 #include "scenes/minigames/ColourCircleScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
 #include "scenes/minigames/MatchThreeScene.h"
@@ -24,6 +25,7 @@ void RegisterGameScenes() {
     Register(SceneIndex::kBoot, BuildBootScene);
     Register(SceneIndex::kHouse, BuildHouseScene);
     Register(SceneIndex::kColourCircle, BuildColourCircleScene);
+    Register(SceneIndex::kClockJump, BuildClockJumpScene);
     Register(SceneIndex::kReturn, BuildReturnScene);
     Register(SceneIndex::kTicTacToe, BuildTicTacToeScene);
     Register(SceneIndex::kMatchThree, BuildMatchThreeScene);

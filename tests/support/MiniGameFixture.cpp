@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "host/ads/adsKovo.h"
 #include "minigames/arcade/circle/Picker.h"
+#include "minigames/arcade/clock/GameManagerData.h"
+#include "minigames/arcade/clock/UiControl.h"
 #include "minigames/arcade/g2048/Grid.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "minigames/arcade/lines/DrawLinesManager.h"
@@ -42,6 +44,8 @@ void MiniGameTest::ResetStatics() {
     ShapesManager::Gamegotov = false;
     HappinesMiniGames::ValueAdd = 0;
     Picker::CoinsNumber = Picker::trenutniSkor = 0;
+    GameManagerData::Shared() = GameManagerData{};
+    UiControl::CoinsNumber = 0;
 }
 
 void MiniGameTest::SetUp() {
