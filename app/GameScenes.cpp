@@ -12,6 +12,7 @@
 #include "scenes/minigames/MatchThreeScene.h"
 #include "scenes/minigames/RunnerScene.h"
 #include "scenes/minigames/Scene2048.h"
+#include "scenes/minigames/TapAndJumpScene.h"
 #include "scenes/minigames/TicTacToeScene.h"
 #include "startup/HouseManagers.h"
 
@@ -25,6 +26,7 @@ void RegisterGameScenes() {
     Register(SceneIndex::kBoot, BuildBootScene);
     Register(SceneIndex::kHouse, BuildHouseScene);
     Register(SceneIndex::kColourCircle, BuildColourCircleScene);
+    Register(SceneIndex::kTapAndJump, BuildTapAndJumpScene);
     Register(SceneIndex::kClockJump, BuildClockJumpScene);
     Register(SceneIndex::kReturn, BuildReturnScene);
     Register(SceneIndex::kTicTacToe, BuildTicTacToeScene);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Ray.h"
@@ -41,6 +42,8 @@ public:
     // The near plane must stay in front of the far one; other values are refused (logged).
     void SetNearClipPlane(float distance);
     void SetFarClipPlane(float distance);
+    // What the camera shows where nothing is drawn.
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
     // Cameras with a larger depth draw over those with a smaller one.
     float depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }

@@ -15,6 +15,8 @@
 #include "minigames/arcade/clock/GameManagerData.h"
 #include "minigames/arcade/clock/UiControl.h"
 #include "minigames/arcade/g2048/Grid.h"
+#include "minigames/arcade/tapjump/UIController.h"
+#include "minigames/arcade/tapjump/playerController.h"
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "minigames/arcade/lines/DrawLinesManager.h"
 #include "minigames/arcade/lines/Grid1.h"
@@ -46,6 +48,10 @@ void MiniGameTest::ResetStatics() {
     Picker::CoinsNumber = Picker::trenutniSkor = 0;
     GameManagerData::Shared() = GameManagerData{};
     UiControl::CoinsNumber = 0;
+    UIController::CoinsNumber = 0;
+    UIController::isRestartPressed = false;
+    UIController::prviUlaz = true;
+    playerController::currentState = playerController::playerStates::idle;
 }
 
 void MiniGameTest::SetUp() {
