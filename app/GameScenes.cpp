@@ -6,6 +6,7 @@
 #include "scenes/ReturnScene.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/HouseScene.h"
+#include "scenes/minigames/BricksScene.h"
 #include "scenes/minigames/ClockJumpScene.h"
 #include "scenes/minigames/ColourCircleScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
@@ -34,6 +35,7 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColouringBook, BuildColouringScene);
     Register(SceneIndex::kColouringLoading, BuildColouringLoadingScene);
     Register(SceneIndex::k2048, BuildScene2048);
+    Register(SceneIndex::kBricks, BuildBricksScene);
     Register(SceneIndex::kColourLines, BuildColourLinesScene);
     Register(SceneIndex::kRunner, BuildRunnerScene);
 }

@@ -11,6 +11,8 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/ui/Button.h"
 #include "host/ads/adsKovo.h"
+#include "minigames/arcade/bricks/Dead.h"
+#include "minigames/arcade/bricks/MainManager.h"
 #include "minigames/arcade/circle/Picker.h"
 #include "minigames/arcade/clock/GameManagerData.h"
 #include "minigames/arcade/clock/UiControl.h"
@@ -52,6 +54,8 @@ void MiniGameTest::ResetStatics() {
     UIController::isRestartPressed = false;
     UIController::prviUlaz = true;
     playerController::currentState = playerController::playerStates::idle;
+    MainManager::Pare = MainManager::PareCuvaj = 0;
+    Dead::poginuo = false;
 }
 
 void MiniGameTest::SetUp() {
