@@ -10,6 +10,7 @@
 #include "scenes/minigames/ClockJumpScene.h"
 #include "scenes/minigames/ColourCircleScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
+#include "scenes/minigames/DonutScene.h"
 #include "scenes/minigames/MatchThreeScene.h"
 #include "scenes/minigames/RunnerScene.h"
 #include "scenes/minigames/Scene2048.h"
@@ -37,5 +38,6 @@ void RegisterGameScenes() {
     Register(SceneIndex::k2048, BuildScene2048);
     Register(SceneIndex::kBricks, BuildBricksScene);
     Register(SceneIndex::kColourLines, BuildColourLinesScene);
+    Register(SceneIndex::kDonut, BuildDonutScene);
     Register(SceneIndex::kRunner, BuildRunnerScene);
 }

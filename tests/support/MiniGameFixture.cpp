@@ -16,6 +16,7 @@
 #include "minigames/arcade/circle/Picker.h"
 #include "minigames/arcade/clock/GameManagerData.h"
 #include "minigames/arcade/clock/UiControl.h"
+#include "minigames/arcade/donut/MainManager1.h"
 #include "minigames/arcade/g2048/Grid.h"
 #include "minigames/arcade/tapjump/UIController.h"
 #include "minigames/arcade/tapjump/playerController.h"
@@ -56,6 +57,8 @@ void MiniGameTest::ResetStatics() {
     playerController::currentState = playerController::playerStates::idle;
     MainManager::Pare = MainManager::PareCuvaj = 0;
     Dead::poginuo = false;
+    MainManager1::Coins = MainManager1::CoinsPravi = 0;
+    MainManager1::CanPlay = MainManager1::deadDonut = MainManager1::DalJeProso = MainManager1::prviUlazDonut = false;
 }
 
 void MiniGameTest::SetUp() {
