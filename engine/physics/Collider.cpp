@@ -10,11 +10,16 @@ std::uint64_t NextOrder() {
 }
 } // namespace
 
-Collider::Collider() : order_(NextOrder()) {}
+Collider::Collider() : order_(NextOrder()) { ++live_; }
 
-Collider::Collider(const Collider& o) : Component(o), enabled_(o.enabled_), isTrigger_(o.isTrigger_), order_(NextOrder()) {}
+Collider::Collider(const Collider& o) : Component(o), enabled_(o.enabled_), isTrigger_(o.isTrigger_), order_(NextOrder()) {
+    ++live_;
+}
 
-Collider::~Collider() { ContactTracker::Forget(*this); }
+Collider::~Collider() {
+    --live_;
+    ContactTracker::Forget(*this);
+}
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
     const auto hit = WorldShape().Intersect(ray, maxDistance);

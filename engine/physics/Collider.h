@@ -37,8 +37,11 @@ public:
     virtual Shape3D WorldShape() const = 0;
     // Colliders are handled in the order they were made (copies count as new).
     std::uint64_t creationOrder() const { return order_; }
+    // How many 3D colliders exist (taking part or not).
+    static int liveCount() { return live_; }
 
 private:
+    static inline int live_ = 0;
     bool enabled_ = true;
     bool isTrigger_ = false;
     std::uint64_t order_;

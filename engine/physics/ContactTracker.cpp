@@ -178,6 +178,7 @@ std::vector<std::pair<std::size_t, std::size_t>> CandidatePairs(const std::vecto
 
 Contacts<Collider> World<Collider>::Touching() {
     Contacts<Collider> now;
+    if (Collider::liveCount() < 2) return now;  // no pair to look for
     const std::vector<Collider*> live = Active();
     if (live.size() < 2) return now;
     std::vector<Shape3D> shapes;

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -37,18 +36,24 @@ struct World2DProxy {
     b2Body* ownBody = nullptr;         // otherwise its own static body
     b2Fixture* fixture = nullptr;      // while it takes part
     LocalShape2D built;
+    // What `built` depends on when the collider is on its body's own object and turned
+    // about z only: its scale.
+    engine::Vector3 builtScale{};
+    bool builtFlat = false;
     // The transform stamp, settings and body set that the fixture was last checked against.
     std::uint64_t syncedStamp = 0;
     std::uint64_t syncedVersion = 0;
     std::uint64_t syncedEpoch = 0;
     bool synced = false;
-    // The world outline used for overlaps, and what it was computed from.
+    // The world outline used for overlaps (made when needed), and the transform stamp and
+    // settings it goes with.
     std::optional<Shape2D> shape;
     std::uint64_t shapeStamp = 0;
     std::uint64_t shapeVersion = 0;
     bool dynamicSeen = false;
     bool wasActive = false;
     bool dirty = false;  // its outline or its kind of contact changed in this step
+    std::uint64_t stampNow = 0;  // its transform's stamp in this step, after the write-back
 };
 
 namespace {
@@ -99,7 +104,7 @@ struct State {
     std::map<PairKey, std::pair<World2DProxy*, World2DProxy*>> overlaps;
     std::vector<World2D::Touch> touching;
     Query query;
-    std::set<PairKey> solid;
+    std::vector<std::pair<World2DProxy*, World2DProxy*>> solid;
 };
 
 // Kept for the whole run: colliders destroyed while the program ends still report here.
@@ -136,6 +141,12 @@ Pose PoseOf(const Transform& t) {
     const Vector3 at = t.position();
     const Vector3 x = t.rotation() * Vector3::right();
     return {{at.x, at.y}, std::atan2(x.y, x.x)};
+}
+
+// Whether the transform's x and y axes lie in the x-y plane (no tilt out of it).
+bool TurnedAboutZOnly(const Transform& t) {
+    const Quaternion q = t.rotation();
+    return std::fabs((q * Vector3::right()).z) < kSameShape && std::fabs((q * Vector3::up()).z) < kSameShape;
 }
 
 b2Vec2 ToLocal(const Pose& pose, const Vector2& world) {
@@ -331,6 +342,12 @@ b2World& World2D::world() { return World(); }
 
 namespace {
 
+// The collider's outline in the world, made when first needed after a change.
+const Shape2D& ShapeOf(World2DProxy& p) {
+    if (!p.shape) p.shape = p.collider->WorldShape();
+    return *p.shape;
+}
+
 bool ByOverlap(const World2DProxy& a, const World2DProxy& b) {
     return a.collider->isTrigger() || b.collider->isTrigger() || (!IsDynamic(a) && !IsDynamic(b));
 }
@@ -359,6 +376,18 @@ void World2D::TakeBodies() {
     }
 }
 
+namespace {
+// The nearest rigidbody at or above an object, not being destroyed.
+Rigidbody2D* BodyAbove(const GameObject& object) {
+    const std::vector<Rigidbody2D*>& bodies = state().bodies;
+    if (bodies.empty()) return nullptr;
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (Rigidbody2D* rb : bodies)
+            if (&rb->gameObject() == o && !rb->beingDestroyed()) return rb;
+    return nullptr;
+}
+} // namespace
+
 // Game code's changes to the colliders: shown or hidden, moved, reshaped, another body.
 void World2D::TakeColliders() {
     State& s = state();
@@ -372,9 +401,10 @@ void World2D::TakeColliders() {
             continue;
         }
         const std::uint64_t stamp = c.transform().worldStamp();
+        p.stampNow = stamp;
         if (p.synced && p.fixture && stamp == p.syncedStamp && c.settingsVersion() == p.syncedVersion && s.epoch == p.syncedEpoch)
             continue;
-        Rigidbody2D* rb = c.gameObject().GetComponentInParent<Rigidbody2D>();
+        Rigidbody2D* rb = BodyAbove(c.gameObject());
         b2Body* body = nullptr;
         Pose pose{};
         if (rb) {
@@ -393,19 +423,26 @@ void World2D::TakeColliders() {
                 def.position = pose.p;
                 def.angle = pose.angle;
                 p.ownBody = World().CreateBody(&def);
-            } else if (!Near(p.ownBody->GetPosition(), pose.p) || p.ownBody->GetAngle() != pose.angle) {
+            } else if (p.ownBody->GetPosition() != pose.p || p.ownBody->GetAngle() != pose.angle) {
                 p.ownBody->SetTransform(pose.p, pose.angle);
             }
             body = p.ownBody;
         }
-        const LocalShape2D shape = LocalShape(c.WorldShape(), pose);
-        const bool rebuild = !p.fixture || p.fixture->GetBody() != body || c.settingsVersion() != p.syncedVersion ||
-                             !Same(shape, p.built);
-        if (rebuild) {
-            if (p.fixture && p.rigidbody) p.rigidbody->massStale_ = true;
-            DropFixture(p);
-            BuildFixture(p, body, shape);
-            if (rb) rb->massStale_ = true;
+        // On its body's own object, turned about z only, the outline in the body changes
+        // with the collider's settings and scale alone: a move needs no new shape.
+        const Vector3 scale = c.transform().lossyScale();
+        const bool flat = (!rb || &rb->gameObject() == &c.gameObject()) && TurnedAboutZOnly(c.transform());
+        const bool sameSettings = p.fixture && p.fixture->GetBody() == body && c.settingsVersion() == p.syncedVersion;
+        if (!(sameSettings && flat && p.builtFlat && scale == p.builtScale)) {
+            const LocalShape2D shape = LocalShape(c.WorldShape(), pose);
+            if (!sameSettings || !Same(shape, p.built)) {
+                if (p.fixture && p.rigidbody) p.rigidbody->massStale_ = true;
+                DropFixture(p);
+                BuildFixture(p, body, shape);
+                if (rb) rb->massStale_ = true;
+            }
+            p.builtScale = scale;
+            p.builtFlat = flat;
         }
         p.rigidbody = rb;
         p.syncedStamp = stamp;
@@ -438,7 +475,7 @@ void World2D::WriteBack() {
     }
     if (!any) return;
     for (auto& p : s.proxies)
-        if (p->rigidbody && p->rigidbody->wroteBack_ && p->synced) p->syncedStamp = p->collider->transform().worldStamp();
+        if (p->rigidbody && p->rigidbody->wroteBack_ && p->synced) p->syncedStamp = p->stampNow = p->collider->transform().worldStamp();
 }
 
 // Pairs under the overlap rule: kept from step to step, looked at again where a side moved.
@@ -454,11 +491,11 @@ void World2D::FindOverlaps() {
             p.shape.reset();
             continue;
         }
-        const std::uint64_t stamp = c.transform().worldStamp();
+        const std::uint64_t stamp = p.stampNow;
         const bool dynamic = IsDynamic(p);
         p.dirty = !p.wasActive || stamp != p.shapeStamp || c.settingsVersion() != p.shapeVersion || dynamic != p.dynamicSeen;
         if (p.dirty) {
-            p.shape = c.WorldShape();
+            p.shape.reset();  // made again when a pair needs it
             p.shapeStamp = stamp;
             p.shapeVersion = c.settingsVersion();
             p.dynamicSeen = dynamic;
@@ -469,16 +506,22 @@ void World2D::FindOverlaps() {
     for (auto& owned : s.proxies) {
         World2DProxy& p = *owned;
         if (!p.dirty || !p.fixture) continue;
-        const Bounds b = p.shape->bounds();
+        // Box2D's outline covers the collider's own.
         b2AABB box;
-        box.lowerBound = {b.center.x - b.extents.x - kQueryMargin, b.center.y - b.extents.y - kQueryMargin};
-        box.upperBound = {b.center.x + b.extents.x + kQueryMargin, b.center.y + b.extents.y + kQueryMargin};
+        p.fixture->GetShape()->ComputeAABB(&box, p.fixture->GetBody()->GetTransform(), 0);
+        for (int32 child = 1; child < p.fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB more;
+            p.fixture->GetShape()->ComputeAABB(&more, p.fixture->GetBody()->GetTransform(), child);
+            box.Combine(more);
+        }
+        box.lowerBound -= b2Vec2(kQueryMargin, kQueryMargin);
+        box.upperBound += b2Vec2(kQueryMargin, kQueryMargin);
         s.query.found.clear();
         s.world->QueryAABB(&s.query, box);
         for (World2DProxy* q : s.query.found) {
-            if (q == &p || !ByOverlap(p, *q)) continue;
+            if (q == &p || !ByOverlap(p, *q) || !MayMeet(p.collider->gameObject(), q->collider->gameObject())) continue;
             const PairKey key = KeyOf(p, *q);
-            if (s.overlaps.count(key) || !p.shape->Overlaps(*q->shape)) continue;
+            if (s.overlaps.count(key) || !ShapeOf(p).Overlaps(ShapeOf(*q))) continue;
             const bool pFirst = p.collider->creationOrder() < q->collider->creationOrder();
             s.overlaps[key] = pFirst ? std::pair{&p, q} : std::pair{q, &p};
         }
@@ -488,7 +531,6 @@ void World2D::FindOverlaps() {
 void World2D::CollectTouching() {
     State& s = state();
     s.solid.clear();
-    std::vector<std::pair<World2DProxy*, World2DProxy*>> solid;
     for (b2Contact* c = s.world->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* fa = c->GetFixtureA();
@@ -497,13 +539,16 @@ void World2D::CollectTouching() {
         World2DProxy* a = ProxyOf(fa);
         World2DProxy* b = ProxyOf(fb);
         if (a->collider->creationOrder() > b->collider->creationOrder()) std::swap(a, b);
-        if (s.solid.insert(KeyOf(*a, *b)).second) solid.push_back({a, b});
+        s.solid.push_back({a, b});
     }
+    // A chain of edges touches through several contacts: one pair each.
+    std::sort(s.solid.begin(), s.solid.end());
+    s.solid.erase(std::unique(s.solid.begin(), s.solid.end()), s.solid.end());
     s.touching.clear();
     for (const auto& [key, pair] : s.overlaps)
         s.touching.push_back({pair.first->collider, pair.second->collider,
                               pair.first->collider->isTrigger() || pair.second->collider->isTrigger()});
-    for (const auto& [a, b] : solid) s.touching.push_back({a->collider, b->collider, false});
+    for (const auto& [a, b] : s.solid) s.touching.push_back({a->collider, b->collider, false});
     std::sort(s.touching.begin(), s.touching.end(), [](const Touch& x, const Touch& y) {
         return std::pair{x.a->creationOrder(), x.b->creationOrder()} < std::pair{y.a->creationOrder(), y.b->creationOrder()};
     });
