@@ -66,7 +66,7 @@ struct Scene {
         engine::Engine::Get().Step(kStep);
         GameObject::Find(MainManager::kObject)->SendMessage("PlayGame");
         ball = GameObject::Find("Loptica");
-        paddle = GameObject::Find("Paddle");
+        paddle = GameObject::Find("klizac");
         body = ball->GetComponent<engine::Rigidbody2D>();
         for (int i = 0; i < 10; ++i) engine::Engine::Get().Step(kStep);
     }

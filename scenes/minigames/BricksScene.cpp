@@ -8,6 +8,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
@@ -125,15 +126,16 @@ void BuildBricksScene() {
     // A continue puts the ball and the paddle back in their parents.
     GameObject* player = GameObject::Create("Igrac");
     player->transform().SetPosition({0, kPaddleParentY, 0});
-    GameObject* paddle = GameObject::Create("Paddle", player);
+    GameObject* paddle = GameObject::Create("klizac", player);
     paddle->SetTag(Loptica::kPaddleTag);
+    paddle->SetLayer(engine::Physics::kIgnoreRaycastLayer);  // the pointer takes the handle
     paddle->transform().SetLocalPosition({0.094f, -5.48f, 0});
     // A shallow roof, so a ball falling straight down leaves it at a slant.
     auto& roof = paddle->AddComponent<engine::PolygonCollider2D>();
     roof.SetPoints({{-0.7f, -0.15f}, {0.7f, -0.15f}, {0.7f, 0.05f}, {0, 0.15f}, {-0.7f, 0.05f}});
     roof.SetSharedMaterial(kBouncy);
     paddle->AddComponent<engine::SpriteRenderer>().sprite = MiniGameKit::Picture("Paddle", 140);
-    GameObject* handle = GameObject::Create("klizac", paddle);
+    GameObject* handle = GameObject::Create("Handle", paddle);
     auto& grip = handle->AddComponent<engine::BoxCollider2D>();
     grip.SetSize({1.6f, 1.2f});
     grip.SetIsTrigger(true);

@@ -114,7 +114,7 @@ void GameOverPanel(GameObject* canvas, GameObject* screensObject, UiControl& scr
 
 UiControl& BuildClockJumpScreens(LevelControl& control, SpawmPoint& grid) {
     GameManagerData& data = GameManagerData::Shared();
-    GameObject* back = GameObject::Create("BackGround");
+    GameObject* back = GameObject::Create("backGround");
     back->transform().SetPosition({0, 0, 10});
     auto& backSprite = back->AddComponent<engine::SpriteRenderer>();
     backSprite.sprite = MiniGameKit::Picture("BackGround", 1000);
@@ -147,11 +147,11 @@ UiControl& BuildClockJumpScreens(LevelControl& control, SpawmPoint& grid) {
     Home(canvas, canvas, screens, grid, data);
     GameOverPanel(canvas, canvas, screens);
 
-    GameObject* badge = SceneKit::Element("AddStar", canvas, {0, 300}, {200, 100});
+    GameObject* badge = SceneKit::Element("addStar", canvas, {0, 300}, {200, 100});
     screens.addStar = &badge->AddComponent<engine::Animator>();
     screens.addStar->SetController("AddStar");
     SceneKit::Label("Text", badge, {0, 0});
-    GameObject* particles = GameObject::Create("ParticleWin");
+    GameObject* particles = GameObject::Create("particleWin");
     screens.particleWin = &particles->AddComponent<engine::ParticleSystem>();
     screens.particleWin->main.playOnAwake = false;
     screens.particleWin->main.loop = false;

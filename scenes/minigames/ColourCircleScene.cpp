@@ -83,7 +83,7 @@ void BuildColourCircleScene() {
     GameObject* canvas = SceneKit::Canvas("Canvas");
     GameObject* screens = SceneKit::Element(MainMenu::kObject, canvas, {0, 0}, {1080, 1920});
     auto& menu = screens->AddComponent<MainMenu>();
-    menu.countDownTxt = SceneKit::Label("CountDown", canvas, {0, 600}, std::to_string(GameManager::kCountDownStart));
+    menu.countDownTxt = SceneKit::Label("countDownTxt", canvas, {0, 600}, std::to_string(GameManager::kCountDownStart));
     menu.countDownTxt->gameObject().AddComponent<engine::Animator>().SetController("CountDown");
     engine::Text* money = SceneKit::Label("Money", canvas, {300, 850}, "0");
     MiniGameKit::Bound(canvas, {-350, 850}, manager, "CloseGame");

@@ -79,11 +79,11 @@ void Screens(GameObject* canvas, UIController& ui) {
     SceneKit::Label("Hint", ui.Tutorial, {0, 0}, "Tap to jump");
 
     ui.hudmenu = MiniGameKit::Panel("hudmenu", canvas);
-    ui.scoreTextMesh = SceneKit::Label("Score", ui.hudmenu, {0, 850}, "0");
+    ui.scoreTextMesh = SceneKit::Label("scoreTextMesh", ui.hudmenu, {0, 850}, "0");
 
     ui.ScoreBoard = MiniGameKit::Panel("ScoreBoard", canvas);
-    ui.finalScoreTextMesh = SceneKit::Label("finalScore", ui.ScoreBoard, {0, 300});
-    ui.BestScoreTextMesh = SceneKit::Label("BestScore", ui.ScoreBoard, {0, 200});
+    ui.finalScoreTextMesh = SceneKit::Label("finalScoreTextMesh", ui.ScoreBoard, {0, 300});
+    ui.BestScoreTextMesh = SceneKit::Label("BestScoreTextMesh", ui.ScoreBoard, {0, 200});
     button(ui.ScoreBoard, "Restart", {0, 0});
     button(ui.ScoreBoard, "Home", {0, -200});
     MiniGameKit::Bound(ui.ScoreBoard, {0, -400}, canvas, "ZoviReklamu");

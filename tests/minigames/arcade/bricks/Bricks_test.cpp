@@ -97,6 +97,16 @@ TEST_F(Bricks, TheBallKeepsItsSpeedOfElevenOffThePaddle) {
     EXPECT_FALSE(Dead::poginuo);
 }
 
+TEST_F(Bricks, DraggingTheHandleSlidesThePaddleAlongItsLine) {
+    Play();
+    HoldBall();
+    GameObject& paddle = Object("klizac");
+    const Vector3 from = Object("Handle").transform().position();
+    Drag({from, from + Vector3{1.5f, 0.4f, 0}});
+    EXPECT_NEAR(paddle.transform().position().x, from.x + 1.5f, 0.02f);
+    EXPECT_NEAR(paddle.transform().position().y, -3.3f, 1e-4f);
+}
+
 TEST_F(Bricks, EachHitIsACoinAndRemovesItsOwnBrick) {
     Play();
     HoldBall();

@@ -77,7 +77,7 @@ TEST_F(ColourCircle, TargetsAreNeverTheSectorLastUnderThePicker) {
         EXPECT_NE(picker->choosenID, tapped);
     }
     EXPECT_EQ(GameManager::CountDown(), 87);
-    EXPECT_EQ(Object("CountDown").GetComponent<engine::Text>()->text, "87");
+    EXPECT_EQ(Object("countDownTxt").GetComponent<engine::Text>()->text, "87");
 }
 
 TEST_F(ColourCircle, TapsCountOnlyWhileAGameIsPlayed) {
@@ -165,7 +165,7 @@ TEST_F(ColourCircle, AWonGamePaysNinetyNineCoinsAndTwiceThatAfterTheVideo) {
     }
     EXPECT_EQ(GameManager::CurrentState(), State::Success);
     EXPECT_EQ(PickerState(), Picker::kWrong);
-    EXPECT_EQ(Object("CountDown").GetComponent<engine::Text>()->text, "0");
+    EXPECT_EQ(Object("countDownTxt").GetComponent<engine::Text>()->text, "0");
     EXPECT_EQ(Picker::trenutniSkor, 99);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCircleCoins), 99);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kBest), 0);

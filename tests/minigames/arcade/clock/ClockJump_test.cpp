@@ -195,7 +195,7 @@ TEST_F(ClockJump, TheNinthOfTenClocksWinsAndTheNextLevelFollows) {
     EXPECT_EQ(control->score, 9);
     EXPECT_EQ(control->star, 3);
     EXPECT_EQ(data->star, 3);
-    EXPECT_EQ(Object("AddStar").GetComponentInChildren<engine::Text>()->text, "+3");
+    EXPECT_EQ(Object("addStar").GetComponentInChildren<engine::Text>()->text, "+3");
     NextLevelStarts();
     EXPECT_EQ(data->currenLevel, 2);
     EXPECT_EQ(control->CountClockConst, 3);

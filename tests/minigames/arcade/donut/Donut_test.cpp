@@ -122,6 +122,8 @@ TEST_F(Donut, GapsPayAndTheVideoPaysTheRunAgain) {
     adsKovo::IMA_rewardVideo = true;
     Play();
     Steer(0, [] { return MainManager1::Coins >= 2; });
+    // Those gone by are removed at the left edge.
+    for (GameObject* o : GameObject::FindGameObjectsWithTag(MovePrepreka::kTag)) EXPECT_GT(o->transform().position().x, -12.5f);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kLopticaSkace), 5);
     EXPECT_EQ(Object("NovacPolje").GetComponent<engine::Text>()->text, "2");
     // Into the next obstacle's upper part.

@@ -149,7 +149,7 @@ TEST_F(TapAndJump, AScoringRunEndsOnTheOfferAndTheVideoPaysItsPointsAgain) {
     }
     ASSERT_EQ(playerController::currentState, State::dead);
     ASSERT_TRUE(Shown("WatchVideo"));
-    EXPECT_EQ(MiniGameTest::Object("finalScore").GetComponent<engine::Text>()->text, TextManager::GetText("SCORE") + ":" + std::to_string(points));
+    EXPECT_EQ(MiniGameTest::Object("finalScoreTextMesh").GetComponent<engine::Text>()->text, TextManager::GetText("SCORE") + ":" + std::to_string(points));
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kBestScore), points);
     ASSERT_TRUE(Click("gledajVideoZaDupliCoins"));
     VideoWatched("DupliCoinsTapNJump");
