@@ -19,7 +19,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "host/l10n/TextManager.h"
 #include "host/ads/adsKovo.h"
 #include "minigames/arcade/clock/ClockControl.h"
 #include "minigames/arcade/clock/GameManagerData.h"
@@ -36,9 +35,6 @@ constexpr const char* kVideoPosition = "DupliCoinsClocks";
 constexpr const char* kRewardEvent = "DoubleCoins_Clocks";
 constexpr const char* kInterstitial = "AdvClocks";
 constexpr const char* kSetStar = "setstar";
-constexpr const char* kScoreText = "SCORE";
-constexpr const char* kBestScoreText = "BEST SCORE";
-constexpr const char* kCoinsText = "COINS";
 constexpr const char* kLogGameOverBack = "Iskljucen GameOver";
 constexpr const char* kLogLeaving = "Backtomainmenu";
 
@@ -46,7 +42,6 @@ void Show(engine::GameObject* o, bool shown) { GameOverPattern::Show(o, shown); 
 void ShowText(engine::Text* t, bool shown) {
     if (t) t->gameObject().SetActive(shown);
 }
-bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 int StoredCoins() { return PlayerPrefs::GetInt(PrefKeys::kUkupnoCoinsClocks, 0); }
 } // namespace
 
@@ -260,15 +255,15 @@ void UiControl::Odgledano() {
 // ---- texts ----------------------------------------------------------------------------
 
 void UiControl::trenutniScore() {
-    if (uiData.ScoreOver) uiData.ScoreOver->text = TextManager::GetText(kScoreText) + ":" + (uiData.Score ? uiData.Score->text : "");
+    if (uiData.ScoreOver) uiData.ScoreOver->text = GameOverPattern::Label(GameOverPattern::kScoreText, uiData.Score ? uiData.Score->text : "");
 }
 
 void UiControl::BestOverNumber() {
-    if (uiData.BestOver) uiData.BestOver->text = TextManager::GetText(kBestScoreText) + ":" + std::to_string(gameData->highScore);
+    if (uiData.BestOver) uiData.BestOver->text = GameOverPattern::Label(GameOverPattern::kBestScoreText, gameData->highScore);
 }
 
 void UiControl::CoinNumber() {
-    if (CoinsText) CoinsText->text = TextManager::GetText(kCoinsText) + ":" + std::to_string(CoinsNumber);
+    if (CoinsText) CoinsText->text = GameOverPattern::Label(GameOverPattern::kCoinsText, CoinsNumber);
 }
 
 void UiControl::AddStarWin() {
@@ -280,14 +275,14 @@ void UiControl::AddStarWin() {
 
 void UiControl::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (Shown(uiData.Gameover)) {
+    if (GameOverPattern::Shown(uiData.Gameover)) {
         ResetButton();
         ZoviReklamu();
         engine::Log::Info(kLogGameOverBack);
-    } else if (Shown(ThanksForWatching)) {
+    } else if (GameOverPattern::Shown(ThanksForWatching)) {
         Show(ThanksForWatching, false);
         ResetButton();
-    } else if (!Shown(WatchVideo) && !Shown(AreYouSure)) {
+    } else if (!GameOverPattern::Shown(WatchVideo) && !GameOverPattern::Shown(AreYouSure)) {
         engine::SceneManager::LoadScene(SceneIndex::kReturn);
         engine::Log::Info(kLogLeaving);
     }

@@ -30,7 +30,6 @@ constexpr const char* kLogQuit = "QUIT";
 constexpr const char* kLogThanks = "Ukljucen";
 
 void Show(engine::GameObject* o, bool shown) { GameOverPattern::Show(o, shown); }
-bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 } // namespace
 
 void MainManager1::OnEnable() {
@@ -72,18 +71,18 @@ void MainManager1::InstantiateTemplate() {
 }
 
 void MainManager1::BackKey() {
-    if (Shown(GameOverPanel)) {
+    if (GameOverPattern::Shown(GameOverPanel)) {
         Show(GameOverPanel, false);
         ZoviReklamu();
         Restart();
         engine::Log::Info(kLogRestart);
-    } else if (Shown(ThanksForWatching)) {
+    } else if (GameOverPattern::Shown(ThanksForWatching)) {
         Show(ThanksForWatching, false);
         Restart();
-    } else if (Shown(WatchVideo)) {
+    } else if (GameOverPattern::Shown(WatchVideo)) {
         Show(WatchVideo, false);
         Show(AreYouSure, true);
-    } else if (!Shown(AreYouSure)) {
+    } else if (!GameOverPattern::Shown(AreYouSure)) {
         Time::SetTimeScale(1.f);
         engine::SceneManager::LoadScene(SceneIndex::kReturn);
         engine::Log::Info(kLogQuit);

@@ -10,7 +10,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "host/l10n/TextManager.h"
 #include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 #include "minigames/arcade/tapjump/SoundController.h"
@@ -23,9 +22,6 @@ namespace {
 constexpr const char* kVideoPosition = "DupliCoinsTapNJump";
 constexpr const char* kRewardEvent = "DoubleCoins_TapNJump";
 constexpr const char* kInterstitial = "AdvTapNJump";
-constexpr const char* kScoreText = "SCORE";
-constexpr const char* kBestScoreText = "BEST SCORE";
-constexpr const char* kCoinsText = "COINS";
 constexpr const char* kLogClicked = "clicked on ";
 constexpr const char* kLogHintShown = "   !!!  UPALJEN Go  !!!";
 constexpr const char* kLogHintHidden = "   !!!   NIJE  UPALJEN Go  !!!";
@@ -57,7 +53,7 @@ void UIController::OnEnable() {
     } else {
         playerController::currentState = State::idle;
     }
-    if (scoreTextMesh) scoreTextMesh->text = "0";
+    if (scoreTextMesh) scoreTextMesh->text = std::to_string(0);
 }
 
 void UIController::OnDisable() {
@@ -119,17 +115,16 @@ void UIController::OnPlayerDead(playerController*) {
 }
 
 void UIController::CoinNumber() {
-    if (CoinsMenu) CoinsMenu->text = TextManager::GetText(kCoinsText) + ":" + std::to_string(CoinsNumber);
+    if (CoinsMenu) CoinsMenu->text = GameOverPattern::Label(GameOverPattern::kCoinsText, CoinsNumber);
 }
 
 void UIController::trenutniScore() {
-    if (finalScoreTextMesh) finalScoreTextMesh->text = TextManager::GetText(kScoreText) + ":" + std::to_string(inGameScore);
+    if (finalScoreTextMesh) finalScoreTextMesh->text = GameOverPattern::Label(GameOverPattern::kScoreText, inGameScore);
 }
 
 void UIController::BestScoreNumber() {
     if (BestScoreTextMesh)
-        BestScoreTextMesh->text =
-            TextManager::GetText(kBestScoreText) + ":" + std::to_string(PlayerPrefs::GetInt(PrefKeys::kBestScore, 0));
+        BestScoreTextMesh->text = GameOverPattern::Label(GameOverPattern::kBestScoreText, PlayerPrefs::GetInt(PrefKeys::kBestScore, 0));
 }
 
 void UIController::ZoviReklamu() { adsKovo::ShowInterstitial(kInterstitial); }
