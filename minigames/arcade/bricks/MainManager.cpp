@@ -99,7 +99,7 @@ void MainManager::PomeriPRotivnik() {
 }
 
 void MainManager::RestartOpen() {
-    gameOverBrojac = PlayerPrefs::GetInt(PrefKeys::kBrojacZaReklameBrick, 0) + 1;
+    gameOverBrojac = Currency::Add(PlayerPrefs::GetInt(PrefKeys::kBrojacZaReklameBrick, 0), 1);
     if (gameOverBrojac > kEndsPerInterstitial) {
         adsKovo::ShowInterstitial(kInterstitial);
         gameOverBrojac = 0;

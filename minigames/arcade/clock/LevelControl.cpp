@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Currency.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -138,7 +139,7 @@ void LevelControl::InputControl() {
     currenClock->RandomSuvival(spawmPoint->deltaCenter, uiControl ? uiControl->backGround : nullptr);
 }
 
-void LevelControl::AddScore(int addScore) { score += addScore; }
+void LevelControl::AddScore(int addScore) { score = Currency::Add(score, addScore); }
 
 void LevelControl::CheckWinGame() {
     if (!suvival && CountClock <= 1) LoadWinGame();
@@ -147,7 +148,7 @@ void LevelControl::CheckWinGame() {
 void LevelControl::LoadWinGame() {
     star = StarsFor(timeGame);
     if (uiControl) uiControl->WinGame();
-    gameData->star += star;
+    gameData->star = Currency::Add(gameData->star, star);
 }
 
 void LevelControl::LoadGameOver() {

@@ -202,8 +202,8 @@ void UiControl::ResetButton() {
 void UiControl::ResetStarButton() {
     if (!control) return;
     // No check: the stars may go below zero.
-    gameData->star -= control->restartStar;
-    control->restartStar *= 2;
+    gameData->star = Currency::Subtract(gameData->star, control->restartStar);
+    control->restartStar = Currency::Add(control->restartStar, control->restartStar);
     ReStartGame();
     control->RestartScene();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,18 @@ TEST_F(Bricks, TwoBricksAtTheLineInOneStepEndTheRunOnce) {
     ASSERT_TRUE(Click("GoOn"));
     EXPECT_TRUE(engine::Log::Contains("GoOn without a ball"));
     EXPECT_TRUE(Shown("nastaviPanel"));
+}
+
+TEST_F(Bricks, StoredCoinsAndTheEndCountHoldAtTheLimit) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    PlayerPrefs::SetInt(PrefKeys::kPareBreak, kMost);
+    PlayerPrefs::SetInt(PrefKeys::kBrojacZaReklameBrick, kMost);
+    OpenGame();
+    Play();
+    Hit(Bricks_()[0]);
+    Fall();
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kPareBreak), kMost);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kBrojacZaReklameBrick), 0);  // counted as past the fourth
 }
 
 TEST_F(Bricks, HitsOfARunLeftMidwayReachTheHouse) {

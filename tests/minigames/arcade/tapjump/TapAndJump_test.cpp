@@ -173,6 +173,13 @@ TEST_F(TapAndJump, RestartPlaysAtOnceAndHomeWaitsForPlay) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, kTapAndJump);
 }
 
+TEST_F(TapAndJump, AStoredCoinCountOfTheWrongTypeStartsFromNothing) {
+    PlayerPrefs::SetString(PrefKeys::kCircleCoinsTap, "lots");
+    OpenGame();
+    EXPECT_EQ(UIController::CoinsNumber, 0);
+    EXPECT_TRUE(engine::Log::Contains(PrefKeys::kCircleCoinsTap));
+}
+
 TEST_F(TapAndJump, TheBackKeyLeavesAtOnceInEveryState) {
     ASSERT_TRUE(Click("Play"));
     PressKey(engine::KeyCode::Escape);
