@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -97,10 +96,7 @@ void Panels(GameObject* canvas, MainManager& game) {
 } // namespace
 
 void BuildBricksScene() {
-    engine::Camera* camera = SceneKit::MainCamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->transform().SetPosition({0, 0, -10});
+    MiniGameKit::OrthographicCamera(kCameraHalfHeight);
 
     engine::AudioSource* music = MiniGameKit::Sound("LoopSnd", MiniGameKit::Clip("LoopSnd"));
     music->SetLoop(true);

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "minigames/arcade/clock/ClockControl.h"
@@ -72,10 +71,7 @@ GameObject* ClockTemplate(GameManagerData& data) {
 } // namespace
 
 void BuildClockJumpScene() {
-    engine::Camera* camera = SceneKit::MainCamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->transform().SetPosition({0, 0, -10});
+    MiniGameKit::OrthographicCamera(kCameraHalfHeight);
 
     GameManagerData& data = GameManagerData::Shared();
     FillAsset(data);

@@ -8,7 +8,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -55,10 +54,7 @@ GameObject* Sector(int id, GameObject* wheel) {
 } // namespace
 
 void BuildColourCircleScene() {
-    engine::Camera* camera = SceneKit::MainCamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->transform().SetPosition({0, 0, -10});
+    MiniGameKit::OrthographicCamera(kCameraHalfHeight);
 
     GameObject* sound = GameObject::Create("SoundManager");
     auto& sounds = sound->AddComponent<SoundManager>();

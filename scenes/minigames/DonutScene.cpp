@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -78,10 +77,7 @@ GameObject* Marker(const char* name, Vector3 at) {
 } // namespace
 
 void BuildDonutScene() {
-    engine::Camera* camera = SceneKit::MainCamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->transform().SetPosition({0, 0, -10});
+    MiniGameKit::OrthographicCamera(kCameraHalfHeight);
 
     Marker(MovePrepreka::kTarget, {kMarkerX, 0, 0});
     Marker(Gorivo::kTarget, {kMarkerX, 4, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@ namespace MiniGameKit {
 namespace {
 constexpr float kClipSeconds = 0.5f;
 constexpr engine::Vector2 kScreen{1080, 1920};
+constexpr float kCameraDepth = -10.f;
 } // namespace
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, int pixels) {
@@ -76,6 +78,14 @@ OfferPanels DoubleCoinsOffer(GameObject* canvas, GameObject* controller, const s
     Bound("Sure", p.areYouSure, {0, -100}, show(p.areYouSure, gameOver));
     Bound("Close", p.thanks, {0, -300}, show(p.thanks, afterThanks));
     return p;
+}
+
+engine::Camera* OrthographicCamera(float halfHeight) {
+    engine::Camera* camera = SceneKit::MainCamera();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(halfHeight);
+    camera->transform().SetPosition({0, 0, kCameraDepth});
+    return camera;
 }
 
 GameObject* Templates(const std::string& name) {

@@ -10,6 +10,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class Button;
+class Camera;
 class Sprite;
 class Text;
 }
@@ -49,6 +50,9 @@ struct OfferPanels {
 OfferPanels DoubleCoinsOffer(engine::GameObject* canvas, engine::GameObject* controller, const std::string& videoMethod,
                              engine::GameObject* gameOver, engine::GameObject* afterThanks,
                              std::function<void()> gameOverShown = {});
+// The main camera, looking straight along +z from 10 units in front of the origin and
+// showing `halfHeight` world units above and below the middle of the screen.
+engine::Camera* OrthographicCamera(float halfHeight);
 // A hidden holder of templates: what is made under it is copied at run time, never shown.
 engine::GameObject* Templates(const std::string& name = "Templates");
 

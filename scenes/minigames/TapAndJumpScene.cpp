@@ -96,10 +96,7 @@ void Screens(GameObject* canvas, UIController& ui) {
 } // namespace
 
 void BuildTapAndJumpScene() {
-    engine::Camera* camera = SceneKit::MainCamera();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->transform().SetPosition({0, 0, PlayerCamera::kDepth});
+    engine::Camera* camera = MiniGameKit::OrthographicCamera(kCameraHalfHeight);
     auto& follow = camera->gameObject().AddComponent<PlayerCamera>();
     follow.lerpSpeed = kCameraLerp;
 
