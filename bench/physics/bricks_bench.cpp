@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "engine/scene/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/World2D.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "minigames/arcade/bricks/MainManager.h"

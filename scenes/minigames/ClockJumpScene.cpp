@@ -11,9 +11,9 @@
 #include "minigames/arcade/clock/SoundManager1.h"
 #include "minigames/arcade/clock/SpawmPoint.h"
 #include "minigames/arcade/clock/UiControl.h"
+#include "scenes/SceneKit.h"
 #include "scenes/minigames/ClockJumpScreens.h"
 #include "scenes/minigames/MiniGameKit.h"
-#include "scenes/SceneKit.h"
 
 using engine::Color;
 using engine::GameObject;

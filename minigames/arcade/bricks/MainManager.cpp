@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/SceneIndex.h"
 #include "base/Currency.h"
 #include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -22,7 +22,6 @@
 using engine::PlayerPrefs;
 
 namespace {
-constexpr int kBricksScene = 15;
 constexpr const char* kVideoPosition = "NastaviBricks";
 constexpr const char* kRewardEvent = "Nastavi_Bricks";
 constexpr const char* kInterstitial = "GameOverX4Bricks";
@@ -151,7 +150,7 @@ void MainManager::GoOn() {
     if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(body->velocity().normalized() * 0.f);
 }
 
-void MainManager::Restart1() { engine::SceneManager::LoadScene(kBricksScene); }
+void MainManager::Restart1() { engine::SceneManager::LoadScene(SceneIndex::kBricks); }
 
 void MainManager::GameOver() {
     engine::Time::SetTimeScale(1.f);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/SceneIndex.h"
 #include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"

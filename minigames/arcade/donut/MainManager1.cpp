@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/SceneIndex.h"
 #include "base/Currency.h"
 #include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -21,7 +21,6 @@ using engine::PlayerPrefs;
 using engine::Time;
 
 namespace {
-constexpr int kDonutScene = 17;
 constexpr const char* kVideoPosition = "DupliCoinsDonut";
 constexpr const char* kRewardEvent = "DoubleCoins_Donut";
 constexpr const char* kInterstitial = "AdvDonut";
@@ -125,7 +124,7 @@ void MainManager1::Odgledano() {
 void MainManager1::Restart() {
     Time::SetTimeScale(1.f);
     Show(GameOverPanel, false);
-    engine::SceneManager::LoadScene(kDonutScene);
+    engine::SceneManager::LoadScene(SceneIndex::kDonut);
     deadDonut = false;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/SceneIndex.h"
 #include "base/Currency.h"
 #include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

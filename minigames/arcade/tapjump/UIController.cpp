@@ -1,8 +1,8 @@
 #include "minigames/arcade/tapjump/UIController.h"
 
-#include "base/SceneIndex.h"
 #include "base/Currency.h"
 #include "base/PrefKeys.h"
+#include "base/SceneIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
