@@ -40,10 +40,15 @@ void Animator::ResetState() {
     pendingPlay_ = -1;
     needsEntry_ = controller_ != nullptr;
     warned_.clear();
+    const std::size_t states = controller_ ? controller_->states().size() : 0;
+    stateBehaviours_.clear();
+    stateBehaviours_.resize(states);
+    stateBehavioursMade_.assign(states, false);
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
     const std::string left = current_ >= 0 ? current().name : std::string();
+    if (current_ >= 0) RunStateBehaviours(false, current_, generation_);
     controller_ = std::move(controller);
     ++generation_;
     ResetState();
@@ -164,8 +169,43 @@ bool Animator::Fire(const AnimatorController::Event& event, std::uint64_t genera
     return StillRunning(generation);
 }
 
+std::size_t Animator::stateBehaviourCount(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= stateBehaviours_.size()) return 0;
+    return stateBehaviours_[static_cast<std::size_t>(index)].size();
+}
+
+std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::BehavioursOf(int state) {
+    const std::size_t i = static_cast<std::size_t>(state);
+    if (!stateBehavioursMade_[i]) {
+        stateBehavioursMade_[i] = true;
+        const AnimatorController::State& s = controller_->states()[i];
+        for (std::size_t k = 0; k < s.behaviours.size(); ++k)
+            if (auto b = StateMachineBehaviour::Make(s.behaviours[k], s.behaviourSettings[k]))
+                stateBehaviours_[i].push_back(std::move(b));
+    }
+    return stateBehaviours_[i];
+}
+
+void Animator::RunStateBehaviours(bool enter, int state, std::uint64_t generation) {
+    if (!controller_ || state < 0 || static_cast<std::size_t>(state) >= stateBehaviours_.size()) return;
+    const std::string name = controller_->states()[static_cast<std::size_t>(state)].name;
+    auto& list = BehavioursOf(state);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        StateMachineBehaviour* b = list[k].get();
+        Guard(*this, enter ? "OnStateEnter" : "OnStateExit", [&] {
+            if (enter)
+                b->OnStateEnter(*this, name);
+            else
+                b->OnStateExit(*this, name);
+        });
+        if (generation != generation_) return;
+    }
+}
+
 bool Animator::Enter(int state, std::uint64_t generation) {
     if (current_ >= 0) {
+        RunStateBehaviours(false, current_, generation);
+        if (!StillRunning(generation)) return false;
         RunHooks(false, current().name, generation);
         if (!StillRunning(generation)) return false;
     }
@@ -174,6 +214,8 @@ bool Animator::Enter(int state, std::uint64_t generation) {
     const AnimatorController::State& s = current();
     played_.push_back(s.name);
     RunHooks(true, s.name, generation);
+    if (!StillRunning(generation)) return false;
+    RunStateBehaviours(true, state, generation);
     if (!StillRunning(generation)) return false;
     for (const auto& e : s.events) {
         if (e.time > kEpsilon) break;

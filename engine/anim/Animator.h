@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -18,9 +19,10 @@ namespace engine {
 // every enabled animator on a shown object, in creation order:
 //   1. A controller given since the last step enters its default state, and a Play since
 //      the last step enters its state (the last Play wins; playing the state the animator
-//      is already in goes on playing it). Entering a state: the exit hooks get the state
-//      left, the state becomes current at time 0, the enter hooks get its name, then its
-//      events at time 0 fire.
+//      is already in goes on playing it). Entering a state: the state behaviours of the
+//      state left (StateMachineBehaviour.h) and the exit hooks get the state left, the state
+//      becomes current at time 0, the enter hooks get its name, then its state behaviours,
+//      then its events at time 0 fire.
 //   2. Otherwise the current state advances by deltaTime * speed * the state's speed, and
 //      the events whose time was passed fire, in time order; a looping state fires them
 //      again on each loop, those at time 0 included.
@@ -94,6 +96,9 @@ public:
     HookId OnStateExit(StateHook hook);
     void RemoveStateHook(HookId id);
 
+    // The state behaviours made for state `index` of the current machine so far.
+    std::size_t stateBehaviourCount(int index) const;
+
     // Every state entered, oldest first.
     const std::vector<std::string>& playedStates() const { return played_; }
     void ClearPlayedStates() { played_.clear(); }
@@ -123,6 +128,9 @@ private:
     bool FireEvents(double from, double to, std::uint64_t generation);
     bool Fire(const AnimatorController::Event& event, std::uint64_t generation);
     bool ConditionsHold(const AnimatorController::Transition& t) const;
+    // The state's behaviours, made on first use.
+    std::vector<std::unique_ptr<StateMachineBehaviour>>& BehavioursOf(int state);
+    void RunStateBehaviours(bool enter, int state, std::uint64_t generation);
     bool TryTransitions(std::uint64_t generation);
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -134,6 +142,8 @@ private:
     std::uint64_t generation_ = 0;  // counts controller swaps
     float speed_ = 1;
     std::vector<Hook> hooks_;
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> stateBehaviours_;
+    std::vector<bool> stateBehavioursMade_;
     HookId nextHook_ = 1;
     std::vector<std::string> played_;
     std::set<std::string> warned_;

@@ -265,8 +265,18 @@ std::string AnimatorController::ParseStates(const nlohmann::json& json) {
         const nlohmann::json* behaviours = nullptr;
         if (!ReadArray(s, "behaviours", behaviours, error)) return where + error;
         for (const auto& b : *behaviours) {
-            if (!b.is_string() || b.get<std::string>().empty()) return where + "a behaviour must be a name";
-            state.behaviours.push_back(b.get<std::string>());
+            nlohmann::json settings = nlohmann::json::object();
+            std::string name;
+            if (b.is_string()) {
+                name = b.get<std::string>();
+            } else if (b.is_object()) {
+                if (!ReadString(b, "name", name, true, error)) return where + "behaviour: " + error;
+                settings = b;
+                settings.erase("name");
+            }
+            if (name.empty()) return where + "a behaviour must be a name, or an object with its name";
+            state.behaviours.push_back(std::move(name));
+            state.behaviourSettings.push_back(std::move(settings));
         }
         states_.push_back(std::move(state));
     }

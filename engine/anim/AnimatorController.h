@@ -29,8 +29,10 @@ namespace engine {
 //                                                      0.001 to 3600; default 1
 //         "loop": true,                                default false
 //         "speed": 1,                                  0 to 100; default 1
-//         "behaviours": ["Restart"],                   optional; names of the game's
-//                                                      hooks the state carries
+//         "behaviours": ["Restart",                    optional; the game's hooks the
+//           { "name": "Pick", "count": 3 }],           state carries: a name, or an object
+//                                                      with its name and its settings
+//                                                      (StateMachineBehaviour.h)
 //         "events": [                                  optional
 //           { "time": 0.5, "function": "PlayAnim_1" },         seconds, 0 .. length
 //           { "time": 1.0, "function": "Count", "int": 2 }     at most one of
@@ -78,6 +80,7 @@ public:
         float speed = 1;
         std::vector<Event> events;  // sorted by time, file order among equal times
         std::vector<std::string> behaviours;  // names the game's state hooks look for
+        std::vector<nlohmann::json> behaviourSettings;  // beside each name: its settings ({} for none)
         bool Carries(std::string_view behaviour) const;
     };
     struct Condition {

@@ -66,6 +66,13 @@ public:
             Entry{Kind::Method, [fn, label](Behaviour&, const MethodArg& a) { fn(Convert<P>(a, label)); }, {}};
         return *this;
     }
+    // A method of T made by the table itself, for operations that differ only in data (a
+    // sound per name, say).
+    template <class T>
+    MethodTable& AddCall(std::string name, std::function<void(T&)> fn) {
+        entries_[std::move(name)] = Entry{Kind::Method, [fn = std::move(fn)](Behaviour& b, const MethodArg&) { fn(Self<T>(b)); }, {}};
+        return *this;
+    }
     template <class T>
     MethodTable& AddRoutine(std::string name, Routine (T::*fn)()) {
         entries_[std::move(name)] = Entry{Kind::Routine, {}, [fn](Behaviour& b, const MethodArg&) { return (Self<T>(b).*fn)(); }};

@@ -88,7 +88,9 @@ TEST_F(ControllerTest, MissingOrMalformedFileIsLoggedAndGivesNone) {
                                                         R"({ "from": "Idle", "to": "Next", "conditions": [ { "parameter": "n", "mode": "Equals", "value": 0.5 } ] })"),
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": condition on \"n\" needs an int \"value\""},
         {"behaviour that is not a name", R"({ "states": [ { "name": "A", "behaviours": [ 3 ] } ] })",
-         "animator controller malformed: Bad: state \"A\": a behaviour must be a name"},
+         "animator controller malformed: Bad: state \"A\": a behaviour must be a name, or an object with its name"},
+        {"behaviour object without its name", R"({ "states": [ { "name": "A", "behaviours": [ { "count": 2 } ] } ] })",
+         "animator controller malformed: Bad: state \"A\": behaviour: missing \"name\""},
         {"transition that would always fire", machine("", R"({ "from": "Idle", "to": "Next" })"),
          "animator controller malformed: Bad: transition \"Idle\" -> \"Next\": needs conditions or an exit time"},
         // Numbers no animation has, some of which would hang a frame.
@@ -144,13 +146,16 @@ TEST_F(ControllerTest, EveryCutOfAControllerIsRefusedWithOneLogLine) {
 }
 
 TEST_F(ControllerTest, StatesNameTheHooksTheyCarry) {
-    WriteController("Runner", R"({ "states": [ { "name": "Run" }, { "name": "Stumble", "behaviours": [ "Restart", "Shake" ] } ] })");
+    WriteController("Runner", R"({ "states": [ { "name": "Run" },
+        { "name": "Stumble", "behaviours": [ "Restart", { "name": "Shake", "count": 2 } ] } ] })");
     const auto c = AnimatorController::Load("Runner");
     ASSERT_TRUE(c);
     const auto& stumble = c->states()[static_cast<std::size_t>(c->FindState("Stumble"))];
     EXPECT_TRUE(stumble.Carries("Restart"));
     EXPECT_TRUE(stumble.Carries("Shake"));
     EXPECT_FALSE(stumble.Carries("Run"));
+    EXPECT_EQ(stumble.behaviourSettings[1], nlohmann::json({{"count", 2}})) << "the settings written beside the name";
+    EXPECT_TRUE(stumble.behaviourSettings[0].empty());
     EXPECT_FALSE(c->states()[0].Carries("Restart"));
 }
 

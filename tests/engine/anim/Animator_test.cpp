@@ -216,6 +216,49 @@ TEST_F(AnimatorTest, ExitHooksRunBeforeEnterHooksBeforeTheNewStatesFirstEvents) 
     EXPECT_THAT(events(), ElementsAre("enter A in A"));
 }
 
+// A state behaviour of the test's: records its settings' "tag" on entry and exit.
+class Tagger : public engine::StateMachineBehaviour {
+public:
+    explicit Tagger(std::string tag) : tag_(std::move(tag)) {}
+    void OnStateEnter(Animator& a, const std::string& s) override {
+        testkit::EventLog::Add("tag " + tag_ + " enters " + s + " in " + a.GetCurrentStateName());
+    }
+    void OnStateExit(Animator&, const std::string& s) override { testkit::EventLog::Add("tag " + tag_ + " leaves " + s); }
+
+private:
+    std::string tag_;
+};
+
+TEST_F(AnimatorTest, StatesRunTheBehavioursTheirFileAttachesWithTheirSettings) {
+    engine::StateMachineBehaviour::Register("Tagger", [](const nlohmann::json& settings) -> std::unique_ptr<engine::StateMachineBehaviour> {
+        if (!settings.contains("tag")) return nullptr;  // refused settings attach nothing
+        return std::make_unique<Tagger>(settings["tag"].get<std::string>());
+    });
+    WriteController("Pet", R"({ "states": [
+        { "name": "A", "behaviours": [ { "name": "Tagger", "tag": "a" }, "Unregistered", { "name": "Tagger" } ] },
+        { "name": "B", "events": [ { "time": 0, "function": "Step" } ],
+          "behaviours": [ { "name": "Tagger", "tag": "b" } ] } ] })");
+    Animator& animator = MakePet("Pet");
+    animator.OnStateEnter([](const std::string& s) { testkit::EventLog::Add("hook enters " + s); });
+    animator.OnStateExit([](const std::string& s) { testkit::EventLog::Add("hook leaves " + s); });
+    Frame();
+    animator.Play("B");
+    Frame();
+    EXPECT_THAT(events(), ElementsAre("hook enters A", "tag a enters A in A", "tag a leaves A", "hook leaves A",
+                                      "hook enters B", "tag b enters B in B", "Step @2"));
+    EXPECT_EQ(animator.stateBehaviourCount(0), 1u) << "one instance per state, made once";
+    testkit::EventLog::Clear();
+    animator.Play("A");
+    Frame();
+    EXPECT_EQ(animator.stateBehaviourCount(0), 1u);
+
+    // A new machine leaves the state through its behaviours and makes its own.
+    testkit::EventLog::Clear();
+    animator.SetRuntimeAnimatorController(animator.runtimeAnimatorController());
+    EXPECT_THAT(events(), ElementsAre("tag a leaves A", "hook leaves A"));
+    EXPECT_EQ(animator.stateBehaviourCount(0), 0u);
+}
+
 // ---- copies ----------------------------------------------------------------------
 
 TEST_F(AnimatorTest, InstantiatedCopyPlaysTheSameMachineFromItsDefaults) {
