@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "base/LoaderFlags.h"
 #include "engine/core/Behaviour.h"
 #include "engine/scene/AsyncOperation.h"
 
@@ -13,13 +14,9 @@ class adsKovo;
 
 // The boot scene's loader: loads the house with its activation held while a percentage
 // counts up, asks the host to continue, and lets the house in 0.1 s after the answer.
-class Loading : public engine::Behaviour {
+// Its flags (ShowSplash, Interstitial, mase, isFocus1) are the house's to read: LoadingFlags.
+class Loading : public engine::Behaviour, public LoadingFlags {
 public:
-    // Flags the house reads once it runs; they live as long as the app.
-    static inline bool ShowSplash = false;
-    static inline bool Interstitial = false;
-    static inline bool mase = false;
-    static inline bool isFocus1 = false;
 
     void Awake() override;
     void Start() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/LoaderFlags.h"
 #include "engine/core/Behaviour.h"
 #include "startup/HeldLoad.h"
 
@@ -9,11 +10,10 @@ class adsKovo;
 
 // The return loader: loads the house with a progress bar (scene 7, the way back from the
 // mini-games).
-class Loading1 : public engine::Behaviour {
+// Its flag ShowLoading (set when it runs outside the boot scene) is the house's to read
+// and clear: Loading1Flags.
+class Loading1 : public engine::Behaviour, public Loading1Flags {
 public:
-    // Set when it runs outside the boot scene; the house keeps its loading cover up until
-    // the first room restore clears it.
-    static inline bool ShowLoading = false;
 
     void Awake() override;
     void Start() override;
