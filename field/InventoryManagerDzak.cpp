@@ -31,6 +31,11 @@ void InventoryManagerDzak::AddItem(const std::string& name) { table_.Add(name); 
 
 void InventoryManagerDzak::DeleteItems() { table_.EraseEmpty(); }
 
+void InventoryManagerDzak::HideFoodContainersSuperMarket() {}
+void InventoryManagerDzak::HideFoodContainersNJiva() {}
+void InventoryManagerDzak::InstantiateItem() {}
+void InventoryManagerDzak::InstantiateItemNjiva() {}
+
 void InventoryManagerDzak::DestroyHrana() {
     const auto keys = table_.Keys();
     const int index = ClickOnNjiva::KojInventar;

@@ -19,6 +19,12 @@ public:
     void Save();
     void AddItem(const std::string& name);
     void DeleteItems();
+    // The sack slots given back and filled again from the table, on the supermarket's side
+    // and on the field's (to be filled in with the slots).
+    void HideFoodContainersSuperMarket();
+    void HideFoodContainersNJiva();
+    void InstantiateItem();
+    void InstantiateItemNjiva();
     // Removes the sack at the table position of the plot being planted, then saves. Reached
     // as the by-name message "DestroyHrana" to "GameManagers".
     void DestroyHrana();

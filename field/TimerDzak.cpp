@@ -23,6 +23,8 @@ bool TimerDzak::Ubrzaj(int plot) {
     return true;
 }
 
+void TimerDzak::LoadImages() {}
+
 void TimerDzak::SakrijPanele() {
     for (engine::GameObject* panel : PaneliNjiva)
         if (panel) panel->SetActive(false);

@@ -18,6 +18,8 @@ public:
     // Makes the plot ripe at the next tick; false for an index that is no plot.
     bool Ubrzaj(int plot);
     void SakrijPanele();
+    // Each plot's picture for its growth (to be filled in with the plots).
+    void LoadImages();
     // A plot's speed-up video came back watched: the plot of GasiPanelTime::VremeReklama is
     // ripe, every panel hidden, the preferences saved (reached by name from the advert
     // manager; only in the house, once started). Logs "video speed-up for no plot: <index>".

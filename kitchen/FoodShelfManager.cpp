@@ -3,3 +3,5 @@
 void FoodShelfManager::Startup() {
     status_ = ManagerStatus::Started;
 }
+
+void FoodShelfManager::DestroyFoodFromCart() {}

@@ -8,6 +8,12 @@ public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
 
+    // The field's seed and sickle clouds.
+    engine::GameObject* OblakSemena = nullptr;
+    engine::GameObject* OblakSrp = nullptr;
+    // Empties the supermarket's cart (to be filled in with the shelves).
+    void DestroyFoodFromCart();
+
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

@@ -45,6 +45,10 @@ void InventoryManager::PayVideoFood() {
 
 void InventoryManager::DeleteItems() { _items.EraseEmpty(); }
 
+void InventoryManager::HideFoodContainers() {}
+
+void InventoryManager::InstantiateItem() {}
+
 void InventoryManager::Save() {
     if (status_ != ManagerStatus::Started) {
         engine::Log::Warning("InventoryManager.Save ignored: the food inventory did not start");

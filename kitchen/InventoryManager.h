@@ -22,6 +22,10 @@ public:
     // this manager and the catalogue started). Logs "video food not in the catalogue: <food>".
     void PayVideoFood();
     void DeleteItems();
+    // The kitchen plates given back and filled again from the table (to be filled in with
+    // the plates).
+    void HideFoodContainers();
+    void InstantiateItem();
     // Writes "_items" and flushes; a manager that did not start (and so never read the
     // saved inventory) writes nothing.
     void Save();

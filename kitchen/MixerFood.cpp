@@ -3,3 +3,5 @@
 void MixerFood::Startup() {
     status_ = ManagerStatus::Started;
 }
+
+void MixerFood::Clear() {}

@@ -7,6 +7,8 @@ class MixerFood : public engine::Behaviour, public IGameManager {
 public:
     ManagerStatus status() const override { return status_; }
     void Startup() override;
+    // Empties the mixer's selection (to be filled in with the mixer).
+    void Clear();
 
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;

@@ -19,3 +19,7 @@ const engine::MethodTable& ArrangementManager::Methods() const {
         engine::MethodTable::Of<ArrangementManager>().Add(HouseMessages::kBuyWatchVideo, &ArrangementManager::BuyWatchVideo);
     return table;
 }
+
+void ArrangementManager::ArrangementMode(bool /*isActive*/) {}
+
+void ArrangementManager::Close() {}

@@ -14,6 +14,15 @@ public:
     // Set while a decoration was bought in the current arrangement mode.
     bool bought = false;
 
+    // Room-arrangement mode is on; the room controller, the back key and the touches hold back.
+    bool isActiveArrangment = false;
+    // The buy-now panel of the mode's item, hidden until the mode opens it.
+    engine::GameObject* BuyNowPanel = nullptr;
+    // Enters or leaves room-arrangement mode (to be filled in with the mode).
+    void ArrangementMode(bool isActive);
+    // The buy-now panel's close (to be filled in with the panel).
+    void Close();
+
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

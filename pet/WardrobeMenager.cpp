@@ -9,3 +9,5 @@ void WardrobeMenager::Startup() {
     eyesCounter = -1;
     status_ = ManagerStatus::Started;
 }
+
+void WardrobeMenager::WardrobeMode(bool /*isActive*/) {}

@@ -13,6 +13,11 @@ public:
     ItemList eyes;
     int eyesCounter = -1;
 
+    // Wardrobe mode is on; the room controller and the touches hold back.
+    bool isActiveWarderobe = false;
+    // Enters or leaves wardrobe mode (to be filled in with the mode).
+    void WardrobeMode(bool isActive);
+
 private:
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };
