@@ -17,6 +17,7 @@
 #include "minigames/arcade/hub/Moneyyy.h"
 #include "pet/ArrangementManager.h"
 #include "pet/PlayerManager.h"
+#include "pet/RandomAnimation.h"
 #include "pet/WardrobeMenager.h"
 #include "rooms/RoomManager.h"
 
@@ -63,4 +64,5 @@ std::vector<Managers::Slot> GatherHouseManagers(Managers& registry) {
 void ConnectHouseStartup() {
     Managers::SetGatherer(&GatherHouseManagers);
     HandOver::SetEmptier(&Moneyyy::ClearHandOver);
+    RandomAnimation::Register();
 }

@@ -9,6 +9,7 @@ std::vector<Managers::Slot> GatherHouseManagers(Managers& registry);
 
 // Connects the house's start-up to what the floors under it cannot name: the registry
 // gathers with GatherHouseManagers, and the coin manager, when it credits the mini-games'
-// hand-over, empties it through the mini-games' hub, which knows every game's counters.
+// hand-over, empties it through the mini-games' hub, which knows every game's counters; and
+// the pet's state machines may attach RandomAnimation to their states by name.
 // The game does this once, with its scenes (RegisterGameScenes).
 void ConnectHouseStartup();
