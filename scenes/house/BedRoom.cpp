@@ -2,5 +2,5 @@
 
 #include "scenes/SceneKit.h"
 
-// Each room's set stands 20 units right of the one before.
-BedRoomObjects BuildBedRoom(engine::GameObject* parent) { return {SceneKit::Room("BedRoom", parent, {60, 0, 0}, false)}; }
+// Behind the living room: the bedroom has no camera preset of its own.
+BedRoomObjects BuildBedRoom(engine::GameObject* parent) { return {SceneKit::Room("BedRoom", parent, {0, 0, -50}, false)}; }

@@ -1,4 +1,4 @@
-#include "scenes/house/HouseScene.h"
+#include "scenes/house/AdvertPanels.h"
 
 #include "base/DatabaseManager.h"
 #include "base/ObjectNames.h"
@@ -13,6 +13,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "field/InventoryManagerDzak.h"
 #include "field/TimerDzak.h"
 #include "kitchen/FoodShelfManager.h"
@@ -20,6 +23,7 @@
 #include "kitchen/MixerFood.h"
 #include "kitchen/MixerManager.h"
 #include "pet/ArrangementManager.h"
+#include "pet/CharacterSoundPlayer.h"
 #include "pet/EatManager.h"
 #include "pet/PlayManager.h"
 #include "pet/PlayerManager.h"
@@ -28,15 +32,25 @@
 #include "rooms/RoomManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/colouring/ColouringScene.h"
-#include "scenes/house/AdvertPanels.h"
+#include "scenes/house/AgeRoom.h"
 #include "scenes/house/BedRoom.h"
+#include "scenes/house/Covers.h"
+#include "scenes/house/DressingRoom.h"
+#include "scenes/house/Field.h"
+#include "scenes/house/HouseScene.h"
 #include "scenes/house/Hud.h"
+#include "scenes/house/Island.h"
 #include "scenes/house/Kitchen.h"
 #include "scenes/house/LevelUpPanel.h"
 #include "scenes/house/LivingRoom.h"
+#include "scenes/house/MiniGamesRoom.h"
+#include "scenes/house/MixerRoom.h"
+#include "scenes/house/PausePanel.h"
 #include "scenes/house/Pet.h"
+#include "scenes/house/SettingsRoom.h"
 #include "scenes/house/ShopPanel.h"
 #include "scenes/house/Supermarket.h"
+#include "scenes/house/TutorialHints.h"
 #include "scenes/house/WC.h"
 
 using engine::GameObject;
@@ -73,6 +87,55 @@ void SetCameraPresets(CameraManager& cam, GameObject* cameraObject) {
     cam.RotacijaNjiva = {30, 0, 0};
 }
 
+// The pet's spots, turns and sizes in each room, before the camera of that room.
+void SetPetSpots(RoomManager& room) {
+    room.PausePosition = {0, -50, 0};
+    room.CharacterLivingRoomPostion = {0, -1.2f, 0};
+    room.CharacterLivingRoomRotation = {0, 180, 0};
+    room.NormalScale = {1, 1, 1};
+    room.CharacterKitchenPostionMala = {20, -1.6f, 1};
+    room.CharacterKitchenPostion = {20.5f, -1.3f, 1};
+    room.CharacterKitchenRotation = {0, 170, 0};
+    room.KitchenScale = {0.8f, 0.8f, 0.8f};
+    room.CharacterWCPostion = {40, -1.2f, 0};
+    room.CharacterWCRotation = {0, 160, 0};
+    room.KadaScale = {0.9f, 0.9f, 0.9f};
+    room.CharacterWCPostionToilet = {41, -0.6f, 0.5f};
+    room.CharacterWCRotationToilet = {0, 200, 0};
+    room.WcToiletScale = {0.85f, 0.85f, 0.85f};
+    room.CharacterBedRoomPostion = {-2.45f, -1.12f, -52.13f};
+    room.CharacterBedRoomRotation = {0, 180, 0};
+    room.CharacterSuperMarketPosition = {100, -1, 2};
+    room.CharacterPresvlacenjePos = {60, -1.2f, 0};
+    room.CharacterPresvlacenjeRot = {0, 180, 0};
+    room.CharacterPresvlacenjeScala = {0.7f, 0.7f, 0.7f};
+}
+
+// The room's sounds: the recorded clips are not part of the repository, so each is a short
+// silent clip of its field's name.
+void SetRoomSounds(RoomManager& room, engine::AudioSource& source) {
+    auto clip = [](const char* name) { return engine::AudioClip::Silent(name, 0.3f); };
+    room.GlobalAudioSource = &source;
+    room.MaleUrinating = clip("MaleUrinating");
+    room.toiletFlush = clip("toiletFlush");
+    room.ShowerCurtainClose = clip("ShowerCurtainClose");
+    room.NexTRoom = clip("NexTRoom");
+    room.NextItem = clip("NextItem");
+    room.Klik1 = clip("Klik1");
+}
+
+// A need meter on its slider and label, falling a point every 30 s.
+void SetMeter(NeedMeter& meter, engine::Slider* slider, engine::Text* text) {
+    meter.slid = slider;
+    meter.percentageText = text;
+    meter.decSpeed = 30.f;
+}
+
+// A button that sends `method` to the managers' object.
+void Bind(engine::Button* button, GameObject* managers, const char* method) {
+    if (button) button->onClick.AddListener(managers, method);
+}
+
 } // namespace
 
 void BuildHouseScene() {
@@ -85,20 +148,39 @@ void BuildHouseScene() {
     const WCObjects wc = BuildWC();
     const BedRoomObjects bedroom = BuildBedRoom();
     const SupermarketObjects supermarket = BuildSupermarket();
+    const DressingRoomObjects dressing = BuildDressingRoom();
+    const SettingsRoomObjects settings = BuildSettingsRoom();
+    const MiniGamesRoomObjects miniGames = BuildMiniGamesRoom();
+    const AgeRoomObjects age = BuildAgeRoom();
+    const FieldObjects field = BuildField();
+    const MixerRoomObjects mixerRoom = BuildMixerRoom();
+    const IslandObjects island = BuildIsland();
     const PetObjects pet = BuildPet();
     const HudObjects hud = BuildHud();
     const ShopPanelObjects shop = BuildShopPanel(hud.canvas);
     const AdvertPanelsObjects adverts = BuildAdvertPanels(hud.canvas);
+    const PausePanelObjects pause = BuildPausePanel(hud.canvas);
+    const TutorialHintsObjects hints = BuildTutorialHints(hud.canvas);
+    const CoversObjects covers = BuildCovers(hud.canvas);
+    auto& roomSource = GameObject::Create("GlobalAudioSource")->AddComponent<engine::AudioSource>();
+    roomSource.SetPlayOnAwake(false);
 
     // The managers' object: the seventeen managers, the pet's meters beside them, and
-    // the registry last, so that every manager has woken before the start-up runs.
+    // the registry last, so that every manager has woken before the start-up runs. The room
+    // controller stands before the inventories: leaving the house, it writes them before the
+    // sack inventory reloads itself.
     GameObject* gm = GameObject::Create(ObjectNames::kGameManagers);
     gm->AddComponent<DatabaseManager>();
     SetCameraPresets(gm->AddComponent<CameraManager>(), &camera->gameObject());
-    gm->AddComponent<PlayManager>();
-    gm->AddComponent<EatManager>();
-    gm->AddComponent<WCManager>();
-    gm->AddComponent<PlayerManager>();
+    SetMeter(gm->AddComponent<PlayManager>(), hud.playSlider, hud.playText);
+    auto& eat = gm->AddComponent<EatManager>();
+    SetMeter(eat, hud.eatSlider, hud.eatText);
+    eat.incSpeed = 0.1f;
+    SetMeter(gm->AddComponent<WCManager>(), hud.wcSlider, hud.wcText);
+    auto& player = gm->AddComponent<PlayerManager>();
+    player.anim = pet.anim;
+    player.eatCollider = pet.eatCollider;
+    player.mixer = engine::AudioMixer::Default().get();
     auto& coin = gm->AddComponent<CoinManager>();
     coin.coinDisplay = hud.coins;
     coin.coinDisplaySupermarket = supermarket.coins;
@@ -107,7 +189,9 @@ void BuildHouseScene() {
     diamant.coinDisplaySupermarket = supermarket.diamonds;
     auto& level = gm->AddComponent<LevelManager>();
     level.DnevnaIkonice = living.dnevnaIkonice;
+    level.BedRoom = bedroom.room;
     BuildLevelUpPanel(hud.canvas, hud.hud, level);
+    auto& room = gm->AddComponent<RoomManager>();
     gm->AddComponent<InventoryManager>();
     gm->AddComponent<InventoryManagerDzak>();
     gm->AddComponent<MixerManager>();
@@ -118,25 +202,119 @@ void BuildHouseScene() {
     audio.UiAudioSource = &uiSource;
     LoadInterfaceSounds(audio);
     gm->AddComponent<PrefsManager>();
-    auto& room = gm->AddComponent<RoomManager>();
-    room.livingRoom = living.room;
-    room.Kitchen = kitchen.room;
-    room.WC = wc.room;
-    room.BedRoom = bedroom.room;
-    room.Supermarket = supermarket.room;
-    room.ShopPanel = shop.panel;
-    room.Gift = hud.gift;
-    room.NapitakPare = hud.videoOffer;
-    room.OdgledaoVideoPanel = adverts.videoWatched;
-    room.odgledaoNapitakSpavanje = adverts.sleepWatched;
-    room.InterStitial = adverts.promotion;
-    room.Character = pet.character;
-    room.mixer = engine::AudioMixer::Default().get();
-    room.PausePosition = {0, -50, 0};
-    room.LoadingBojankaCanvas = BuildColouringLoadingCanvas("LoadingBojankaCanvas", 30, false);
     gm->AddComponent<FoodShelfManager>();
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();
     gm->AddComponent<TimerDzak>();
     gm->AddComponent<Managers>();
+
+    // The rooms.
+    room.livingRoom = living.room;
+    room.Kitchen = kitchen.room;
+    room.WC = wc.room;
+    room.BedRoom = bedroom.room;
+    room.Supermarket = supermarket.room;
+    room.Presvlacenje1 = dressing.room;
+    room.SettingsSoba = settings.room;
+    room.FloatNotifBar = settings.FloatNotifBar;
+    room.MiniGamesSoba = miniGames.room;
+    room.AgeGeneratorSoba = age.room;
+    room.Age = age.Age;
+    room.NjivaObject = field.room;
+    room.NjivaCanvas = field.NjivaCanvas;
+    room.SrpCanvas = field.SrpCanvas;
+    room.MixerFood = mixerRoom.room;
+    room.TutorijalOstrvo = island.room;
+    // What the rooms hold.
+    room.MiniGameIconica = living.MiniGameIconica;
+    room.GarderobaIkonica = living.GarderobaIkonica;
+    room.ReklamaIkonicaDnevna = living.ReklamaIkonicaDnevna;
+    room.SettingsIkonicaDnevna = living.SettingsIkonicaDnevna;
+    room.BojankaIconica = living.BojankaIconica;
+    room.PresvlacenjeIkonica = living.PresvlacenjeIkonica;
+    room.SenkaLeva = living.SenkaLeva;
+    room.SenkaDesna = living.SenkaDesna;
+    room.Play1 = living.Play1;
+    room.Zbun = living.Zbun;
+    room.WatchVideoLiving = living.WatchVideoLiving;
+    room.SleepPotion = living.SleepPotion;
+    room.KolajderZvuk = living.KolajderZvuk;
+    room.Hrana1 = kitchen.Hrana1;
+    room.Hrana2 = kitchen.Hrana2;
+    room.Hrana3 = kitchen.Hrana3;
+    room.PozicijalevoKujna = kitchen.PozicijalevoKujna;
+    room.PozicijadesnoKujna = kitchen.PozicijadesnoKujna;
+    room.PozicijacentarKujna = kitchen.PozicijacentarKujna;
+    room.FriziderIkonicaKujna = kitchen.FriziderIkonicaKujna;
+    room.ReklamaIkonicaKujna = kitchen.ReklamaIkonicaKujna;
+    room.GoToMixerIconica = kitchen.GoToMixerIconica;
+    room.Vrata = wc.Vrata;
+    room.Shower = wc.Shower;
+    room.ShowerWc = wc.ShowerWc;
+    room.CanvasWC = wc.CanvasWC;
+    room.KofaTutorijal = wc.KofaTutorijal;
+    room.Sundjer = wc.Sundjer;
+    room.ReklamaIkonicaWc = wc.ReklamaIkonicaWc;
+    // The heads-up display and the main buttons.
+    room.HUD = hud.hud;
+    room.HudCanvas = hud.canvas;
+    room.PlayPercantage = hud.PlayPercantage;
+    room.EatPercantage = hud.EatPercantage;
+    room.WcPercantage = hud.WcPercantage;
+    room.levelIcon = hud.levelIcon;
+    room.PlayIcon = hud.PlayIcon;
+    room.EatIcon = hud.EatIcon;
+    room.WcIcon = hud.WcIcon;
+    room.SleepIcon = hud.SleepIcon;
+    room.Volume = hud.Volume;
+    room.CoinsIcon = hud.CoinsIcon;
+    room.ArrangeIcon = hud.ArrangeIcon;
+    room.WarderobeIcon = hud.WarderobeIcon;
+    room.ButonsMain = hud.ButonsMain;
+    room.PlayButton = hud.PlayButton;
+    room.EatButton = hud.EatButton;
+    room.WcButton = hud.WcButton;
+    room.SleepButton = hud.SleepButton;
+    Bind(hud.PlayButton, gm, "goToLivingRoom");
+    Bind(hud.EatButton, gm, "goToKitchen");
+    Bind(hud.WcButton, gm, "goToWC");
+    Bind(hud.SleepButton, gm, "goToBedRoom");
+    room.Gift = hud.gift;
+    room.NapitakPare = hud.videoOffer;
+    // The panels and covers.
+    room.ShopPanel = shop.panel;
+    room.OdgledaoVideoPanel = adverts.videoWatched;
+    room.odgledaoNapitakSpavanje = adverts.sleepWatched;
+    room.InterStitial = adverts.promotion;
+    room.QuitPanel = pause.QuitPanel;
+    Bind(pause.NoQuit, gm, "NoQuit");
+    Bind(pause.Quit, gm, "Quit");
+    room.SkipButton = hints.SkipButton;
+    room.PrstWc = hints.PrstWc;
+    room.PrstEat = hints.PrstEat;
+    room.PrstPlay = hints.PrstPlay;
+    room.PrstMaziSe = hints.PrstMaziSe;
+    room.PlusPrst = hints.PlusPrst;
+    room.TutorijalMuzika = hints.TutorijalMuzika;
+    room.Splash = covers.Splash;
+    room.ShowLoading = covers.ShowLoading;
+    room.Crno = covers.Crno;
+    room.LoadingRunnerPanel = covers.LoadingRunnerPanel;
+    room.LoadingRunner = covers.LoadingRunner;
+    room.MiniGameLoader = covers.MiniGameLoader;
+    room.PanelGotovaHrana = covers.PanelGotovaHrana;
+    room.LoadingBojankaCanvas = BuildColouringLoadingCanvas("LoadingBojankaCanvas", 30, false);
+    // The pet.
+    room.Character = pet.character;
+    room.headCollider = pet.headCollider;
+    room.footCollider = pet.footCollider;
+    room.footCollider2 = pet.footCollider2;
+    room.playCollider = pet.playCollider;
+    room.eatCollider = pet.eatCollider;
+    pet.sounds->Vrata = wc.Vrata;
+    pet.sounds->Belotry = hints.Belotry;
+    pet.sounds->BeloTutorijal = hints.BeloTutorijal;
+    SetPetSpots(room);
+    room.mixer = engine::AudioMixer::Default().get();
+    SetRoomSounds(room, roomSource);
 }

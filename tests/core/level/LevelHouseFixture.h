@@ -154,7 +154,9 @@ protected:
         return out;
     }
 
-    // Builds the house as its scene would be, and runs its first frame.
+    // Builds the house as its scene would be, runs its first frame, and lets the room
+    // controller reopen the saved room (0.1 s after the start), so that a test begins with a
+    // house that has settled.
     void OpenHouse() {
         engine().BuildDeferred([&] {
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
@@ -200,7 +202,9 @@ protected:
             BuildLevelUpPanel(canvas, hud, *level);
         });
         Frame();
+        Seconds(kSettle);
     }
+    static constexpr double kSettle = 0.2;
     // The app killed and started again: the house is built anew over the same preferences.
     void Restart() {
         engine().Reset();

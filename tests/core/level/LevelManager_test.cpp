@@ -317,9 +317,10 @@ TEST_F(LevelUp, TheTwistButtonWorksInTheLivingRoomOnly) {
     Frame();
     kitchen->SetActive(true);
     livingRoom->SetActive(false);
+    const std::string before = PetState();
     level->Bla();
     Frame();
-    EXPECT_EQ(PetState(), "Sit");
+    EXPECT_EQ(PetState(), before);
     livingRoom->SetActive(true);
     level->Bla();
     Frame();
