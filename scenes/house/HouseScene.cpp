@@ -37,6 +37,7 @@
 #include "scenes/house/Covers.h"
 #include "scenes/house/DressingRoom.h"
 #include "scenes/house/Field.h"
+#include "scenes/house/FieldPlots.h"
 #include "scenes/house/HouseScene.h"
 #include "scenes/house/Hud.h"
 #include "scenes/house/Island.h"
@@ -47,11 +48,14 @@
 #include "scenes/house/MixerRoom.h"
 #include "scenes/house/PausePanel.h"
 #include "scenes/house/Pet.h"
+#include "scenes/house/Rewards.h"
+#include "scenes/house/SackShelf.h"
 #include "scenes/house/SettingsRoom.h"
 #include "scenes/house/ShopPanel.h"
 #include "scenes/house/Supermarket.h"
 #include "scenes/house/TutorialHints.h"
 #include "scenes/house/WC.h"
+#include "scenes/house/Wheel.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -164,6 +168,10 @@ void BuildHouseScene() {
     const CoversObjects covers = BuildCovers(hud.canvas);
     auto& roomSource = GameObject::Create("GlobalAudioSource")->AddComponent<engine::AudioSource>();
     roomSource.SetPlayOnAwake(false);
+    const FieldPlotsObjects fieldPlots = BuildFieldPlots(field.room);
+    const SackShelfObjects sackShelf = BuildSackShelf(supermarket.room);
+    BuildRewards(living.room, hud.canvas);
+    BuildWheel(adverts.videoWatched);
 
     // The managers' object: the seventeen managers, the pet's meters beside them, and
     // the registry last, so that every manager has woken before the start-up runs. The room
@@ -193,7 +201,8 @@ void BuildHouseScene() {
     BuildLevelUpPanel(hud.canvas, hud.hud, level);
     auto& room = gm->AddComponent<RoomManager>();
     gm->AddComponent<InventoryManager>();
-    gm->AddComponent<InventoryManagerDzak>();
+    auto& sacks = gm->AddComponent<InventoryManagerDzak>();
+    sacks.GoToNjiva = sackShelf.goToField;
     gm->AddComponent<MixerManager>();
     gm->AddComponent<MixerFood>();
     auto& uiSource = gm->AddComponent<engine::AudioSource>();
@@ -205,7 +214,7 @@ void BuildHouseScene() {
     gm->AddComponent<FoodShelfManager>();
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();
-    gm->AddComponent<TimerDzak>();
+    WireFieldPlots(fieldPlots, gm->AddComponent<TimerDzak>(), sacks, sackShelf.slots);
     gm->AddComponent<Managers>();
 
     // The rooms.

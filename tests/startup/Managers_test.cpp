@@ -68,9 +68,9 @@ TEST_F(Startup, ByNameMessagesToTheManagersObject) {
     OpenHouse();
     GameObject* gm = GameObject::Find("GameManagers");
     EXPECT_EQ(gm->SendMessage("NoOneHasThis"), 0);
-    ClickOnNjiva::KojInventar = 0;  // the sack at position 0 is planted
+    ClickOnNjiva::KojInventar = 0;  // a unit of the sack at position 0 is planted
     EXPECT_EQ(gm->SendMessage("DestroyHrana"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::kItems1), "dzak-fruits-1-Apple*1*");
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::kItems1), "dzak-vegetables-1-Carrot*1*dzak-fruits-1-Apple*1*");
 
     // The operations the managers offer other classes are there by name too; the two
     // inventories share some names, and a message reaches both.
