@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/SpriteLibrary.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "field/InventoryManagerDzak.h"
 #include "field/SpritePicture.h"
