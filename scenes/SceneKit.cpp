@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,13 @@ engine::Image* LoadingScreen(const std::string& name, int sortingOrder) {
     engine::Image* bar = Picture("LoadBar", canvas, {0, -700}, {800, 60}, "Loading/Bar");
     bar->SetFillAmount(0.f);
     return bar;
+}
+
+GameObject* SpriteObject(const std::string& name, GameObject* parent, engine::Vector3 local) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->AddComponent<engine::SpriteRenderer>();
+    o->transform().SetLocalPosition(local);
+    return o;
 }
 
 GameObject* Room(const std::string& name, GameObject* parent, engine::Vector3 position, bool shown) {

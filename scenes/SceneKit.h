@@ -33,6 +33,8 @@ engine::Camera* MainCamera(const std::string& name = "Main Camera");
 // A loading screen: a canvas of that name with a background and an empty progress bar
 // ("LoadBar"), which is returned.
 engine::Image* LoadingScreen(const std::string& name, int sortingOrder = 0);
+// An object of a room's set showing a sprite (none yet), at `local` in its parent.
+engine::GameObject* SpriteObject(const std::string& name, engine::GameObject* parent, engine::Vector3 local);
 // A room's set: an object at `position`, shown only while it is the room entered.
 engine::GameObject* Room(const std::string& name, engine::GameObject* parent, engine::Vector3 position, bool shown);
 

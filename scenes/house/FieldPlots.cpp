@@ -43,13 +43,6 @@ constexpr float kBenchX0 = -5.1f, kBenchStep = 0.9f, kBenchY = -5.f, kSackSize =
 const Vector3 kSicklePlace{-5.2f, -2.9f, 0};
 const Vector3 kSickleHolderPlace{-5.2f, -3.6f, 0};
 
-GameObject* Sprite3D(const std::string& name, GameObject* parent, Vector3 local) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->AddComponent<engine::SpriteRenderer>();
-    o->transform().SetLocalPosition(local);
-    return o;
-}
-
 engine::BoxCollider& Box(GameObject* o, float size, float depth, bool trigger) {
     auto& box = o->AddComponent<engine::BoxCollider>();
     box.SetSize({size, size, depth});
@@ -99,7 +92,7 @@ void ProducePicker(GameObject* canvas, FieldPlotsObjects& f) {
 
 FieldPlotsObjects BuildFieldPlots(GameObject* room) {
     FieldPlotsObjects f{};
-    GameObject* produceTemplate = Sprite3D("HranaNjiva", room, {0, 0, 0});
+    GameObject* produceTemplate = SceneKit::SpriteObject("HranaNjiva", room, {0, 0, 0});
     produceTemplate->SetActive(false);
     for (int i = 0; i < kPlots; ++i) {
         const bool first = i < kRow;
@@ -107,11 +100,11 @@ FieldPlotsObjects BuildFieldPlots(GameObject* room) {
         plot->transform().SetLocalPosition({kPlotX0 + kPlotStep * static_cast<float>(i % kRow), first ? kRow1Y : kRow2Y, 0});
         Box(plot, kPlotSize, 4.f, true);
         plot->AddComponent<ClickOnNjiva>().HranaZaInstantizaciju = produceTemplate;
-        f.crops.push_back(Sprite3D("Food" + std::to_string(i + 1), plot, {0, 0, 0}));
+        f.crops.push_back(SceneKit::SpriteObject("Food" + std::to_string(i + 1), plot, {0, 0, 0}));
         f.plots.push_back(plot);
     }
     for (int s = 0; s < kBenchSlots; ++s) {
-        GameObject* sack = Sprite3D("InventoryNjiva" + std::to_string(s + 1), room,
+        GameObject* sack = SceneKit::SpriteObject("InventoryNjiva" + std::to_string(s + 1), room,
                                     {kBenchX0 + kBenchStep * static_cast<float>(s), kBenchY, 0});
         sack->SetTag(ClickOnNjiva::kSackTag);
         Box(sack, kSackSize, kSackSize, false);
@@ -119,11 +112,11 @@ FieldPlotsObjects BuildFieldPlots(GameObject* room) {
         f.benchCounts.push_back(SceneKit::Label3D("Broj", sack));
         f.bench.push_back(sack);
     }
-    f.sickle = Sprite3D("Srp", room, kSicklePlace);
+    f.sickle = SceneKit::SpriteObject("Srp", room, kSicklePlace);
     f.sickle->SetTag(ClickOnNjiva::kSickleTag);
     Box(f.sickle, kSackSize, kSackSize, false);
     auto& drag = f.sickle->AddComponent<DragSrp>();
-    GameObject* holder = Sprite3D("SrpKucica", room, kSickleHolderPlace);
+    GameObject* holder = SceneKit::SpriteObject("SrpKucica", room, kSickleHolderPlace);
     drag.Kucica = &holder->AddComponent<engine::Animator>();
     drag.Kucica->SetController("SickleHolder");
 
@@ -131,16 +124,16 @@ FieldPlotsObjects BuildFieldPlots(GameObject* room) {
     auto& arrows = row->AddComponent<paliStrelice>();
     GameObject** arrow[] = {&arrows.strelica1, &arrows.strelica2, &arrows.strelica3, &arrows.strelica4};
     for (int a = 0; a < kRow; ++a) {
-        *arrow[a] = Sprite3D("Strelica" + std::to_string(a + 1), row,
+        *arrow[a] = SceneKit::SpriteObject("Strelica" + std::to_string(a + 1), row,
                              {kPlotX0 + kPlotStep * static_cast<float>(a), kRow1Y + 1.1f, -0.5f});
         (*arrow[a])->SetActive(false);
     }
-    GameObject* finger = Sprite3D("Prst", row, {0, kBenchY + 1.f, -0.5f});
+    GameObject* finger = SceneKit::SpriteObject("Prst", row, {0, kBenchY + 1.f, -0.5f});
     arrows.prst1 = &finger->AddComponent<engine::Animator>();
     arrows.prst1->SetController("FieldFinger");
 
-    f.seedCloud = Sprite3D("OblakSemena", room, {-4.3f, -3.8f, -0.5f});
-    f.sickleCloud = Sprite3D("OblakSrp", room, {-4.3f, -2.2f, -0.5f});
+    f.seedCloud = SceneKit::SpriteObject("OblakSemena", room, {-4.3f, -3.8f, -0.5f});
+    f.sickleCloud = SceneKit::SpriteObject("OblakSrp", room, {-4.3f, -2.2f, -0.5f});
     f.seedCloud->SetActive(false);
     f.sickleCloud->SetActive(false);
 

@@ -13,6 +13,7 @@
 #include "field/BuyDzak.h"
 #include "field/InventoryManagerDzak.h"
 #include "field/OdeUNjivu.h"
+#include "scenes/SceneKit.h"
 
 using engine::GameObject;
 
@@ -21,13 +22,6 @@ constexpr int kSlots = 4;
 // The supermarket's camera shows a small set: the sacks stand 0.11 apart on two rows.
 constexpr float kSack = 0.1f, kStep = 0.11f, kRowX0 = -0.38f, kRowY = 0.25f, kSlotY = -0.45f;
 constexpr std::string_view kFruits = "food-fruits";
-
-GameObject* Sprite3D(const std::string& name, GameObject* parent, engine::Vector3 local) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->AddComponent<engine::SpriteRenderer>();
-    o->transform().SetLocalPosition(local);
-    return o;
-}
 
 void Collider(GameObject* o) { o->AddComponent<engine::BoxCollider>().SetSize({kSack, kSack, kSack}); }
 } // namespace
@@ -42,7 +36,7 @@ SackShelfObjects BuildSackShelf(GameObject* supermarket) {
         const std::string id = price.name;
         const bool isFruit = id.starts_with(kFruits);
         int& n = isFruit ? fruit : vegetable;
-        GameObject* sack = Sprite3D(id, isFruit ? s.fruits : s.vegetables,
+        GameObject* sack = SceneKit::SpriteObject(id, isFruit ? s.fruits : s.vegetables,
                                     {kRowX0 + kStep * static_cast<float>(n % 8), kRowY - kStep * static_cast<float>(n / 8), 0});
         ++n;
         sack->GetComponent<engine::SpriteRenderer>()->sprite = engine::SpriteLibrary::Load(InventoryManagerDzak::PicturePath(id));
@@ -55,8 +49,8 @@ SackShelfObjects BuildSackShelf(GameObject* supermarket) {
     }
     s.vegetables->SetActive(false);
     for (int i = 0; i < kSlots; ++i)
-        s.slots.push_back(Sprite3D("DzakSlot" + std::to_string(i + 1), s.shelf, {kRowX0 + kStep * static_cast<float>(i), kSlotY, 0}));
-    GameObject* icon = Sprite3D("GoToNjiva", supermarket, {0.38f, kSlotY, 0});
+        s.slots.push_back(SceneKit::SpriteObject("DzakSlot" + std::to_string(i + 1), s.shelf, {kRowX0 + kStep * static_cast<float>(i), kSlotY, 0}));
+    GameObject* icon = SceneKit::SpriteObject("GoToNjiva", supermarket, {0.38f, kSlotY, 0});
     Collider(icon);
     icon->AddComponent<OdeUNjivu>();
     s.goToField = &icon->AddComponent<engine::Animator>();
