@@ -1,5 +1,6 @@
 #include "field/ClickOnNjiva.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/ObjectNames.h"
@@ -67,11 +68,8 @@ void ClickOnNjiva::OnMouseDown() {
     const int plot = Plot();
     for (std::size_t p = 0; p < timer->PaneliNjiva.size(); ++p)
         if (static_cast<int>(p) != plot) FieldRooms::Show(timer->PaneliNjiva[p], false);
-    GameObject* panel =
-        plot >= 0 && static_cast<std::size_t>(plot) < timer->PaneliNjiva.size() ? timer->PaneliNjiva[static_cast<std::size_t>(plot)] : nullptr;
-    const bool ripe = plot >= 0 && static_cast<std::size_t>(plot) < timer->NjivaFood.size() &&
-                      timer->NjivaFood[static_cast<std::size_t>(plot)] <= TimerDzak::kRipe;
-    if (ripe) {
+    GameObject* panel = timer->PanelOf(plot);
+    if (timer->TimerOf(plot) <= TimerDzak::kRipe) {
         FieldRooms::Show(FieldRooms::SickleCloud(), true);
         FieldRooms::Show(panel, false);
         engine::Log::Info(kJedan);
@@ -86,10 +84,8 @@ void ClickOnNjiva::OnMouseDown() {
 void ClickOnNjiva::OnTriggerEnter(engine::Collider& other) {
     GameObject& dragged = other.gameObject();
     if (dragged.CompareTag(kSackTag) && Empty() && SpritePicture::Has(&dragged)) return Plant(dragged);
-    TimerDzak* timer = Managers::DzakTimer;
-    const int plot = Plot();
-    if (dragged.CompareTag(kSickleTag) && SpritePicture::Has(Crop()) && timer && plot >= 0 &&
-        static_cast<std::size_t>(plot) < timer->NjivaFood.size() && timer->NjivaFood[static_cast<std::size_t>(plot)] == TimerDzak::kRipe)
+    const TimerDzak* timer = Managers::DzakTimer;
+    if (dragged.CompareTag(kSickleTag) && SpritePicture::Has(Crop()) && timer && timer->TimerOf(Plot()) == TimerDzak::kRipe)
         Harvest();
 }
 
@@ -108,8 +104,8 @@ void ClickOnNjiva::Plant(GameObject& sack) {
     PlayerPrefs::WriteTogether([&] {
         timer->CheckForNjivas();
         const auto ids = sacks->items().Keys();
-        KojInventar = 0;
-        while (static_cast<std::size_t>(KojInventar) < ids.size() && ids[static_cast<std::size_t>(KojInventar)] != id) ++KojInventar;
+        const auto at = std::find(ids.begin(), ids.end(), id);
+        KojInventar = static_cast<int>(at - ids.begin());
         GameObject::SendMessageTo(ObjectNames::kGameManagers, kDestroyHrana);
         // The planted sack's slot no longer holds a unit: nothing gives it back.
         SpritePicture::Clear(&sack);

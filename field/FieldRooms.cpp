@@ -69,8 +69,8 @@ bool FieldRooms::TimeAwayComputed() { return false; }
 std::int64_t FieldRooms::TimeAway() {
     const PlayerManager* pet = Managers::Player;
     if (!pet || !std::isfinite(pet->_timePassed) || pet->_timePassed <= 0.f) return 0;
-    if (pet->_timePassed >= static_cast<float>(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(pet->_timePassed);
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    return pet->_timePassed >= static_cast<float>(kMost) ? kMost : static_cast<std::int64_t>(pet->_timePassed);
 }
 
 void FieldRooms::SetMasterVolume(float db) {

@@ -46,7 +46,8 @@ void Gift::ShowVideo1() {
 }
 
 const engine::MethodTable& Gift::Methods() const {
-    static const engine::MethodTable table =
-        engine::MethodTable::Of<Gift>(GiftBox::Methods()).Add("Otvori", &Gift::Otvori).AddRoutine(kGiftAnimacija, &Gift::GiftAnimacija);
+    static const engine::MethodTable table = engine::MethodTable::Of<Gift>(GiftBox::Methods())
+                                                 .Add("Otvori", &Gift::Otvori)
+                                                 .AddRoutine(kGiftAnimacija, &Gift::GiftAnimacija);
     return table;
 }

@@ -50,17 +50,26 @@ void TimerDzak::Start() {
 void TimerDzak::OnDisable() { SaveString(); }
 
 bool TimerDzak::Planted(int plot) const {
-    return plot >= 0 && static_cast<std::size_t>(plot) < ImenaNJiva.size() && !ImenaNJiva[static_cast<std::size_t>(plot)].empty();
+    const auto i = static_cast<std::size_t>(plot);
+    return plot >= 0 && i < ImenaNJiva.size() && !ImenaNJiva[i].empty();
+}
+
+int TimerDzak::TimerOf(int plot) const {
+    return plot >= 0 && static_cast<std::size_t>(plot) < Plots() ? NjivaFood[static_cast<std::size_t>(plot)] : kEmpty;
+}
+
+engine::GameObject* TimerDzak::PanelOf(int plot) const {
+    return plot >= 0 ? At(PaneliNjiva, static_cast<std::size_t>(plot)) : nullptr;
 }
 
 bool TimerDzak::Growing(int plot) const {
-    if (!Planted(plot) || static_cast<std::size_t>(plot) >= Plots()) return false;
-    const int t = NjivaFood[static_cast<std::size_t>(plot)];
-    return t > kRipe && t <= kPlanted;
+    const int t = TimerOf(plot);
+    return Planted(plot) && t > kRipe && t <= kPlanted;
 }
 
 void TimerDzak::LoadString() {
-    for (std::size_t i = 0; i < ImenaNJiva.size(); ++i) ImenaNJiva[i] = PlayerPrefs::GetString(ImeKey(i), ImenaNJiva[i]);
+    for (std::size_t i = 0; i < ImenaNJiva.size(); ++i)
+        ImenaNJiva[i] = PlayerPrefs::GetString(ImeKey(i), ImenaNJiva[i]);
 }
 
 void TimerDzak::LoadOkosenaNjiva() {
@@ -220,7 +229,6 @@ const engine::MethodTable& TimerDzak::Methods() const {
                                                  .Add("SakrijPanele", &TimerDzak::SakrijPanele)
                                                  .Add("LoadImages", &TimerDzak::LoadImages)
                                                  .Add("CheckForNjivas", &TimerDzak::CheckForNjivas)
-                                                 .Add("Save", &TimerDzak::Save)
                                                  .AddRoutine(kOdbrojavanje, &TimerDzak::Odbrojavanje)
                                                  .AddRoutine(kProveriGotovo, &TimerDzak::ProveriGotovo)
                                                  .AddRoutine(kOduzmiOdsustvo, &TimerDzak::OduzmiOdsustvo)

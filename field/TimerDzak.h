@@ -73,6 +73,9 @@ public:
     void PaySpeedUpVideo();
 
     bool Planted(int plot) const;
+    // The plot's timer (122 for an index that is no plot) and its speed-up panel (or none).
+    int TimerOf(int plot) const;
+    engine::GameObject* PanelOf(int plot) const;
     bool Growing(int plot) const;
     // The growth folder for a timer ("Njiva/0/", "Njiva/1/", "Njiva/2/"), or none: 80, 40
     // and above 120 keep the picture.

@@ -26,17 +26,13 @@ constexpr std::string_view kFruits = "food-fruits";
 void Collider(GameObject* o) { o->AddComponent<engine::BoxCollider>().SetSize({kSack, kSack, kSack}); }
 } // namespace
 
-SackShelfObjects BuildSackShelf(GameObject* supermarket) {
-    SackShelfObjects s{};
-    s.shelf = GameObject::Create("Njiva", supermarket);
-    s.fruits = GameObject::Create("Fruits", s.shelf);
-    s.vegetables = GameObject::Create("Vegetables", s.shelf);
+void FillSackRows(GameObject* fruits, GameObject* vegetables) {
     int fruit = 0, vegetable = 0;
     for (const BuyDzak::Price& price : BuyDzak::Prices()) {
         const std::string id = price.name;
         const bool isFruit = id.starts_with(kFruits);
         int& n = isFruit ? fruit : vegetable;
-        GameObject* sack = SceneKit::SpriteObject(id, isFruit ? s.fruits : s.vegetables,
+        GameObject* sack = SceneKit::SpriteObject(id, isFruit ? fruits : vegetables,
                                     {kRowX0 + kStep * static_cast<float>(n % 8), kRowY - kStep * static_cast<float>(n / 8), 0});
         ++n;
         sack->GetComponent<engine::SpriteRenderer>()->sprite = engine::SpriteLibrary::Load(InventoryManagerDzak::PicturePath(id));
@@ -47,6 +43,14 @@ SackShelfObjects BuildSackShelf(GameObject* supermarket) {
         sound.SetClip(engine::AudioClip::Silent("BuyDzak", 0.2f));
         sack->AddComponent<BuyDzak>().DzakIme = id;
     }
+}
+
+SackShelfObjects BuildSackShelf(GameObject* supermarket) {
+    SackShelfObjects s{};
+    s.shelf = GameObject::Create("Njiva", supermarket);
+    s.fruits = GameObject::Create("Fruits", s.shelf);
+    s.vegetables = GameObject::Create("Vegetables", s.shelf);
+    FillSackRows(s.fruits, s.vegetables);
     s.vegetables->SetActive(false);
     for (int i = 0; i < kSlots; ++i)
         s.slots.push_back(SceneKit::SpriteObject("DzakSlot" + std::to_string(i + 1), s.shelf, {kRowX0 + kStep * static_cast<float>(i), kSlotY, 0}));

@@ -18,3 +18,5 @@ struct SackShelfObjects {
     engine::Animator* goToField;
 };
 SackShelfObjects BuildSackShelf(engine::GameObject* supermarket);
+// The buyable sacks on the fruit and vegetable sack rows.
+void FillSackRows(engine::GameObject* fruits, engine::GameObject* vegetables);
