@@ -6,8 +6,10 @@
 #include "core/Managers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "host/ads/adsKovo.h"
+#include "kitchen/FoodShelfManager.h"
 #include "pet/PlayerManager.h"
 #include "rooms/RoomManager.h"
 
@@ -21,7 +23,7 @@ void FieldRooms::Show(engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-bool FieldRooms::QuitPanelShown() { return false; }
+bool FieldRooms::QuitPanelShown() { return Room() && Shown(Room()->QuitPanel); }
 
 bool FieldRooms::LivingRoomOrKitchenShown() {
     const RoomManager* room = Room();
@@ -32,27 +34,41 @@ bool FieldRooms::LivingRoomShown() { return Room() && Shown(Room()->livingRoom);
 
 bool FieldRooms::BedRoomShown() { return Room() && Shown(Room()->BedRoom); }
 
-void FieldRooms::ShowRipePanel(bool) {}
+void FieldRooms::ShowRipePanel(bool shown) {
+    if (RoomManager* room = Room()) Show(room->PanelGotovaHrana, shown);
+}
 
-void FieldRooms::EnterField() {}
+void FieldRooms::EnterField() {
+    if (RoomManager* room = Room()) room->GoToNJiva();
+}
 
-void FieldRooms::EnterSupermarket() {}
+void FieldRooms::EnterSupermarket() {
+    if (RoomManager* room = Room()) room->goToSupermarket();
+}
 
-void FieldRooms::EnterSupermarketForDrag() {}
+void FieldRooms::EnterSupermarketForDrag() {
+    if (RoomManager* room = Room()) room->goToSupermarketTutorijal();
+}
 
 void FieldRooms::EnterLivingRoom() {
     if (RoomManager* room = Room()) room->goToLivingRoom();
 }
 
-void FieldRooms::EnterBedRoom() {}
+void FieldRooms::EnterBedRoom() {
+    if (RoomManager* room = Room()) room->goToBedRoom();
+}
 
-void FieldRooms::LoadLastRoom() {}
+void FieldRooms::LoadLastRoom() {
+    if (RoomManager* room = Room()) room->LoadLastRoom();
+}
 
-engine::GameObject* FieldRooms::SeedCloud() { return nullptr; }
+engine::GameObject* FieldRooms::SeedCloud() { return Managers::FoodShelf ? Managers::FoodShelf->OblakSemena : nullptr; }
 
-engine::GameObject* FieldRooms::SickleCloud() { return nullptr; }
+engine::GameObject* FieldRooms::SickleCloud() { return Managers::FoodShelf ? Managers::FoodShelf->OblakSrp : nullptr; }
 
-void FieldRooms::SackShelf() {}
+void FieldRooms::SackShelf() {
+    if (FoodShelfManager* shelf = Managers::FoodShelf) shelf->GoTODzakcici();
+}
 
 void FieldRooms::PetPlays(const std::string& state) {
     if (PlayerManager* pet = Managers::Player)
@@ -64,7 +80,7 @@ void FieldRooms::ParkPet() {
         if (room->Character) room->Character->transform().SetPosition(room->PausePosition);
 }
 
-bool FieldRooms::TimeAwayComputed() { return false; }
+bool FieldRooms::TimeAwayComputed() { return Managers::Player && Managers::Player->timePassedComputed(); }
 
 std::int64_t FieldRooms::TimeAway() {
     const PlayerManager* pet = Managers::Player;
@@ -79,8 +95,16 @@ void FieldRooms::SetMasterVolume(float db) {
     if (mixer) mixer->SetFloat(engine::AudioMixer::kMasterVolume, db);
 }
 
-void FieldRooms::PlayCurtain() {}
+void FieldRooms::PlayCurtain() {
+    RoomManager* room = Room();
+    if (!room || !room->GlobalAudioSource) return;
+    room->GlobalAudioSource->SetClip(room->ShowerCurtainClose);
+    room->GlobalAudioSource->Play();
+}
 
-void FieldRooms::PlayRoomSound() {}
+void FieldRooms::PlayRoomSound() {
+    if (RoomManager* room = Room())
+        if (room->GlobalAudioSource) room->GlobalAudioSource->Play();
+}
 
 void FieldRooms::HideBanner() { adsKovo::HideBanner(); }

@@ -11,10 +11,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/util/Random.h"
 #include "field/FieldRooms.h"
 #include "field/triggerArrow.h"
 #include "pet/EatManager.h"
+#include "pet/NeedMeter.h"
 #include "pet/PlayManager.h"
 #include "pet/PlayerManager.h"
 #include "pet/WCManager.h"
@@ -52,9 +54,10 @@ constexpr std::array<Rulet::Segment, Rulet::kSegments> kTable{{
     {"15c", P::Coins, 15},
 }};
 
-template <class Meter>
-void Fill(Meter* meter) {
-    if (meter) meter->value = kFull;
+void Fill(NeedMeter* meter) {
+    if (!meter) return;
+    meter->value = kFull;
+    if (meter->slid) meter->slid->SetValue(kFull);
 }
 } // namespace
 

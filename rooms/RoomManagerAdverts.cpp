@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "field/Rulet.h"
 #include "host/ads/VideoRewards.h"
 #include "host/ads/adsKovo.h"
 #include "pet/PetVocabulary.h"
@@ -55,6 +56,9 @@ void RoomManager::OpenInterStitial() {
 void RoomManager::OdgledaoVideo() {
     Show(OdgledaoVideoPanel, true);
     Mute();
+    // The wheel of fortune on the panel: the watched video grants its spin.
+    if (Rulet* wheel = OdgledaoVideoPanel ? OdgledaoVideoPanel->GetComponentInChildren<Rulet>(true) : nullptr)
+        wheel->OdgledaoVideo();
 }
 
 void RoomManager::CloseVideoKraj() { StartCoroutine(RoomNames::kCloser); }

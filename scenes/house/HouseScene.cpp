@@ -211,7 +211,12 @@ void BuildHouseScene() {
     audio.UiAudioSource = &uiSource;
     LoadInterfaceSounds(audio);
     gm->AddComponent<PrefsManager>();
-    gm->AddComponent<FoodShelfManager>();
+    auto& shelf = gm->AddComponent<FoodShelfManager>();
+    shelf.OblakSemena = fieldPlots.seedCloud;
+    shelf.OblakSrp = fieldPlots.sickleCloud;
+    shelf.Njiva = sackShelf.shelf;
+    shelf.Fruits = sackShelf.fruits;
+    shelf.Vegetables = sackShelf.vegetables;
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();
     WireFieldPlots(fieldPlots, gm->AddComponent<TimerDzak>(), sacks, sackShelf.slots);

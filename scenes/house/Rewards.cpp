@@ -18,11 +18,12 @@ namespace {
 // The gift boxes stand on the living room's floor, in front of the camera.
 constexpr float kBoxSize = 1.f;
 
+// The popup "<box>-popup" with its buttons "<box>-ne" and "<box>-video".
 GameObject* Popup(const std::string& name, GameObject* canvas, GameObject* box) {
-    GameObject* popup = SceneKit::Element(name, canvas, {0, 0}, {900, 700});
+    GameObject* popup = SceneKit::Element(name + "-popup", canvas, {0, 0}, {900, 700});
     popup->AddComponent<engine::Image>();
-    SceneKit::Button("Ne", popup, {-200, -200})->onClick.AddListener(box, "NoPress");
-    SceneKit::Button("GledajVideo", popup, {200, -200})->onClick.AddListener(box, "ShowVideo1");
+    SceneKit::Button(name + "-ne", popup, {-200, -200})->onClick.AddListener(box, "NoPress");
+    SceneKit::Button(name + "-video", popup, {200, -200})->onClick.AddListener(box, "ShowVideo1");
     popup->SetActive(false);
     return popup;
 }
@@ -35,7 +36,7 @@ GameObject* GiftBoxAt(const char* name, GameObject* room, engine::Vector3 place,
     collider.SetSize({kBoxSize, kBoxSize, kBoxSize});
     auto& gift = box->AddComponent<Box>();
     gift.Kocka = &collider;
-    gift.Gift1 = Popup(std::string(name) + "-popup", canvas, box);
+    gift.Gift1 = Popup(name, canvas, box);
     return box;
 }
 } // namespace
@@ -59,7 +60,9 @@ RewardsObjects BuildRewards(GameObject* livingRoom, GameObject* hudCanvas) {
     SceneKit::Button("Zatvori", r.daily->OpenReward, {350, 350}, {120, 120})->onClick.AddListener(dailyHolder, "Close");
     r.daily->OpenReward->SetActive(false);
 
+    // The gift box shows only while a rewarded video is ready (the pet greets it as it comes).
     r.gift = GiftBoxAt<Gift>("living-gift", livingRoom, {2.5f, -0.5f, 0}, hudCanvas);
+    r.gift->SetActive(false);
     r.chest = GiftBoxAt<Gift12>("LivingChest", livingRoom, {-2.5f, -0.5f, 0}, hudCanvas);
     return r;
 }

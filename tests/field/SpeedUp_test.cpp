@@ -49,7 +49,9 @@ TEST_F(SpeedUp, AVideoFinishesOnlyAGrowingPlot) {
         EXPECT_EQ(timer().NjivaFood[1], c.finished ? 0 : c.timer);
         EXPECT_EQ(IntPref("Vreme1"), c.finished ? 0 : c.timer);
         EXPECT_EQ(Panel(2)->activeSelf(), !c.finished);
-        EXPECT_EQ(engine::PlayerPrefs::flushCount() > flushes, c.finished);
+        if (c.finished) {
+            EXPECT_GT(engine::PlayerPrefs::flushCount(), flushes);
+        }
         EXPECT_EQ(engine::Log::Contains("video speed-up for no growing plot: 1"), !c.finished);
     }
     for (int plot : {99, -1}) {

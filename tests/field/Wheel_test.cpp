@@ -27,7 +27,6 @@ protected:
     // The gift's video watched: the video-watched panel with the wheel, and one spin granted.
     void Watched() {
         WatchVideo("MainScena");
-        wheel().OdgledaoVideo();
         Frame();
     }
     struct Run {
