@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Sprite.h"
+#include "base/LoaderFlags.h"
+#include "base/SceneIndex.h"
+#include "engine/time/DeviceClock.h"
+#include "support/HouseFixture.h"
 #include "tests/field/FieldFixture.h"
 
 namespace {
@@ -113,6 +117,48 @@ TEST_F(Timers, CheckForNjivasNeverClearsAPlantedPlot) {
     EXPECT_EQ(timer().ImenaNJiva[4], kCarrot);
     EXPECT_EQ(timer().NjivaFood[4], 60);
     EXPECT_EQ(timer().NjivaFood[6], 122);
+}
+
+} // namespace
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// The house started with a plot saved at 100 and the pet's meters saved `away` seconds ago.
+class TimersAtStart : public testkit::HouseTest {
+protected:
+    void TearDown() override {
+        LoadingFlags::isFocus1 = false;
+        testkit::HouseTest::TearDown();
+    }
+    int LoadedAfter(int away, bool tutorialDone) {
+        constexpr std::int64_t kNow = 1'800'000'000;
+        engine::DeviceClock::Set(kNow);
+        if (tutorialDone) PlayerPrefs::SetInt("firstLaunch", 1);
+        PlayerPrefs::SetInt("timeOnSave", static_cast<int>(kNow - away));
+        PlayerPrefs::SetInt("Vreme0", 100);
+        PlayerPrefs::SetString("0Ime", fieldtest::kCarrot);
+        LoadingFlags::isFocus1 = true;  // as after the boot scene
+        OpenHouse();
+        Seconds(0.5);  // the pet's catch-up comes 0.1 s after the start, the first count 1 s
+        return Managers::DzakTimer->NjivaFood[0];
+    }
+};
+
+TEST_F(TimersAtStart, ThePetsTimeAwayComesOffOnceAfterTheTutorial) {
+    struct Case {
+        const char* what;
+        int away;
+        bool tutorialDone;
+        int loaded;
+    };
+    for (const Case& c : {Case{"away 30 s", 30, true, 70}, Case{"away 500 s", 500, true, 0},
+                          Case{"the clock set back", -1000, true, 100}, Case{"during the tutorial", 30, false, 100}}) {
+        EXPECT_EQ(LoadedAfter(c.away, c.tutorialDone), c.loaded) << c.what;
+        OpenScene(SceneIndex::k2048);  // the house left saves its own times
+        PlayerPrefs::DeleteAll();
+    }
 }
 
 } // namespace
