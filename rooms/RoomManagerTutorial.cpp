@@ -4,4 +4,8 @@
 
 void RoomManager::TutorijalMainFunc() {}
 
-void RoomManager::goToSupermarketTutorijal() {}
+// After the tutorial the food and sack drags enter the supermarket as its button does; the
+// tutorial's own entry comes with the tutorial.
+void RoomManager::goToSupermarketTutorijal() {
+    if (TutorialDone()) goToSupermarket();
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/ui/UiPress.h"
 #include "field/Gift.h"
@@ -119,6 +120,21 @@ TEST_F(FieldInHouse, AGiftBoxOverThePromotionPanelOnlyMutes) {
     EXPECT_FALSE(Object("living-gift-popup")->activeSelf());
     EXPECT_FALSE(room().OpenPause);
     EXPECT_FLOAT_EQ(MasterVolume(), -3.6f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FieldInHouse, AnEmptyBenchSlotOpensTheSupermarket) {
+    engine::PlayerPrefs::SetInt("firstLaunch", 1);
+    room().GoToNJiva();
+    Frame();
+    ASSERT_FALSE(SpritePicture::Has(Object("InventoryNjiva1")));
+    ASSERT_TRUE(engine::ColliderPointer::Press(*Object("InventoryNjiva1")));
+    EXPECT_TRUE(engine::Log::Contains("OVDE"));
+    EXPECT_TRUE(Shown("Supermarket"));
+    EXPECT_FALSE(Shown("NjivaObject"));
 }
 
 } // namespace
