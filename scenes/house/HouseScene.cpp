@@ -154,7 +154,7 @@ void BuildHouseScene() {
     const SupermarketObjects supermarket = BuildSupermarket();
     const DressingRoomObjects dressing = BuildDressingRoom();
     const SettingsRoomObjects settings = BuildSettingsRoom();
-    const MiniGamesRoomObjects miniGames = BuildMiniGamesRoom();
+    const MiniGamesRoomObjects miniGames = BuildMiniGamesRoom(living.MiniGameIconica);
     const AgeRoomObjects age = BuildAgeRoom();
     const FieldObjects field = BuildField();
     const MixerRoomObjects mixerRoom = BuildMixerRoom();
