@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 
+#include "base/Currency.h"
 #include "engine/core/Log.h"
 
 namespace {
 constexpr char kSeparator = '*';
 constexpr const char* kLogSkipped = "inventory entry skipped: ";
 constexpr const char* kLogTakenAsOne = "inventory count taken as 1: ";
+constexpr const char* kLogRepeated = "inventory entry repeated: ";
 
 void LogEntry(const char* what, std::string_view key, std::string_view id, std::string_view count) {
     std::string line = what;
     line.append(key).append(": ").append(id).append(1, kSeparator).append(count);
     engine::Log::Warning(line);
+}
+
+bool HasDigit(std::string_view id) {
+    return std::any_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A count as saved: a whole number from 0 to the largest int, digits only.
@@ -63,9 +68,10 @@ void ItemTable::Set(const std::string& id, int count) {
     }
 }
 
-void ItemTable::Add(const std::string& id) {
-    const int count = Count(id);
-    Set(id, count == std::numeric_limits<int>::max() ? count : count + 1);
+void ItemTable::Add(const std::string& id) { Add(id, 1); }
+
+void ItemTable::Add(const std::string& id, int count) {
+    Set(id, Currency::Add(Count(id), std::max(count, 0)));
 }
 
 bool ItemTable::Remove(const std::string& id) {
@@ -94,19 +100,20 @@ void ItemTable::Clear() {
     freed_.clear();
 }
 
-std::string ItemTable::Write() const {
+std::string ItemTable::Write() const { return Write(Entries()); }
+
+std::string ItemTable::Write(const std::vector<Entry>& entries) {
     std::string out;
-    for (const auto* p : places_) {
-        if (!p) continue;
-        out += p->first;
+    for (const Entry& e : entries) {
+        out += e.id;
         out += kSeparator;
-        out += std::to_string(p->second.count);
+        out += std::to_string(e.count);
         out += kSeparator;
     }
     return out;
 }
 
-void ItemTable::Read(std::string_view text, std::string_view key) {
+void ItemTable::Read(std::string_view text, std::string_view key, const Naming& naming) {
     if (text.empty()) return;
     Clear();
     const auto entries = static_cast<std::size_t>(std::count(text.begin(), text.end(), kSeparator) / 2);
@@ -124,12 +131,17 @@ void ItemTable::Read(std::string_view text, std::string_view key) {
         const std::string_view count = text.substr(idEnd + 1, countEnd == std::string_view::npos
                                                                   ? std::string_view::npos
                                                                   : countEnd - idEnd - 1);
-        if (id.empty()) {
+        if (id.empty() || !HasDigit(id)) {
             LogEntry(kLogSkipped, key, id, count);
         } else {
             std::optional<int> n = SavedCount(count);
             if (!n) LogEntry(kLogTakenAsOne, key, id, count);
-            Set(std::string(id), n && *n != 0 ? *n : 1);
+            const std::string name = naming ? naming(std::string(id)) : std::string(id);
+            if (Contains(name)) {
+                std::string line = kLogRepeated;
+                engine::Log::Warning(line.append(key).append(": ").append(name));
+            }
+            Add(name, n && *n != 0 ? *n : 1);
         }
         if (countEnd == std::string_view::npos) break;
         at = countEnd + 1;

@@ -69,7 +69,10 @@ TEST(InventoryString, MutatedStringsKeepWhatTheyCanAndLogTheRest) {
         {"a-x-1*+3*b-x-2* 4*", "a-x-1*1*b-x-2*1*",
          {"inventory count taken as 1: _items: a-x-1*+3", "inventory count taken as 1: _items: b-x-2* 4"}},
         {"a-x-1*2147483647*", "a-x-1*2147483647*", {}},
-        {std::string("a\0b*3*", 6), std::string("a\0b*3*", 6), {}},  // a NUL is a byte like any other
+        {std::string("a\0b-1*3*", 8), std::string("a\0b-1*3*", 8), {}},  // a NUL is a byte like any other
+        {"apple*2*a-x-1*1*", "a-x-1*1*", {"inventory entry skipped: _items: apple*2"}},  // no digit: no item
+        {"a-x-1*2*b-x-2*1*a-x-1*0*", "a-x-1*3*b-x-2*1*", {"inventory entry repeated: _items: a-x-1"}},
+        {"a-x-1*2147483647*a-x-1*5*", "a-x-1*2147483647*", {"inventory entry repeated: _items: a-x-1"}},
         {"a-x-1", "", {}},
     };
     for (const Case& c : cases) {
@@ -107,6 +110,18 @@ TEST_F(Inventories, BothInventoriesReadByOneRuleAndWriteBackOnlyWhatTheyKept) {
     const char* kept = "dzak-fruits-1-Apple*1*dzak-vegetables-1-Carrot*2*";
     EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKeys::kItems), kept);
     EXPECT_EQ(engine::PlayerPrefs::GetString(PrefKeys::kItems1), kept);
+}
+
+// A potion written in another letter case is the catalogue's potion: the loaded entries
+// merge into it, and so do the units added later.
+TEST_F(Inventories, AFoodInAnotherLetterCaseIsTheCatalogueFood) {
+    engine::PlayerPrefs::SetString(PrefKeys::kItems,
+                                   "Food-potions-1-Energy-Potion*2*food-potions-1-Energy-Potion*3*food-x-1-Unknown*1*");
+    OpenHouse();
+    EXPECT_TRUE(engine::Log::Contains("inventory entry repeated: _items: food-potions-1-Energy-Potion"));
+    Managers::Inventory->AddItem("FOOD-POTIONS-1-ENERGY-POTION");
+    Managers::Inventory->AddItem("Food-x-1-Unknown");  // not in the catalogue: a food of its own
+    EXPECT_EQ(Managers::Inventory->SavedString(), "food-potions-1-Energy-Potion*6*food-x-1-Unknown*1*Food-x-1-Unknown*1*");
 }
 
 // An inventory that did not start (the start-up stopped before it) never read the saved
