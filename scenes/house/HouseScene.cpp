@@ -217,6 +217,7 @@ void BuildHouseScene() {
     shelf.Njiva = sackShelf.shelf;
     shelf.Fruits = sackShelf.fruits;
     shelf.Vegetables = sackShelf.vegetables;
+    BuildShelves(supermarket.room, shelf);
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();
     WireFieldPlots(fieldPlots, gm->AddComponent<TimerDzak>(), sacks, sackShelf.slots);

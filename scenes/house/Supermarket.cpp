@@ -128,9 +128,10 @@ void BuildShelves(GameObject* room, FoodShelfManager& shelf) {
     shelf.MaxPotion = Object("MaxPotion", market);
     shelf.SleepPotion = Object("SleepPotion", market);
 
-    shelf.Njiva = Object("Njiva", room);
-    shelf.Fruits = Object("Fruits", shelf.Njiva);
-    shelf.Vegetables = Object("Vegetables", shelf.Njiva);
+    // The sack shelf and its rows are the field's, when it has made them.
+    if (!shelf.Njiva) shelf.Njiva = Object("Njiva", room);
+    if (!shelf.Fruits) shelf.Fruits = Object("Fruits", shelf.Njiva);
+    if (!shelf.Vegetables) shelf.Vegetables = Object("Vegetables", shelf.Njiva);
     shelf.DzakSemena = Object("DzakSemena", shelf.Njiva);
     shelf.CeneDzakObjekat = Object("CeneDzakObjekat", shelf.Njiva);
     shelf.CeneDzakObjekat1 = Object("CeneDzakObjekat1", shelf.Njiva);

@@ -20,5 +20,6 @@ SupermarketObjects BuildSupermarket(engine::GameObject* parent = nullptr);
 // 2 the currency icon, child 3 the video badge), the price and restore labels in their
 // holders, the title, the lock panel, the backdrop, the potion models and prices, the
 // seed-sack view, the cart's template, the arrow buttons, the point "PozicijaHranaOde" and
-// the potion packs' object "Buying".
+// the potion packs' object "Buying". The sack shelf "Njiva" and its rows "Fruits" and
+// "Vegetables" are made here only when the shelves do not hold them yet.
 void BuildShelves(engine::GameObject* room, FoodShelfManager& shelf);
