@@ -339,9 +339,11 @@ std::optional<Vector2> HeadlessDriver::ScreenPointOf(GameObject& o) {
 // Pointer down on one object, moved over several frames, released over the other.
 bool HeadlessDriver::Drag(const std::string& fromName, const std::string& toName, int line) {
     GameObject* from = GameObject::Find(fromName);
+    // The target may show only once the drag has started (a trigger switched on by the press).
     GameObject* to = GameObject::Find(toName);
+    if (!to) to = GameObject::FindAny(toName);
     if (!from) return Fail(line, "no shown object " + fromName);
-    if (!to) return Fail(line, "no shown object " + toName);
+    if (!to) return Fail(line, "no object " + toName);
     const auto a = ScreenPointOf(*from);
     const auto b = ScreenPointOf(*to);
     if (!a) return Fail(line, "object " + fromName + " has no place on the screen");

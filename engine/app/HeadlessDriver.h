@@ -25,6 +25,9 @@ class StandInStore;
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
 //   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
+// `drag` presses OBJECT (shown), moves the pointer over some frames and releases it over
+// TO_OBJECT, which may be hidden when the drag starts (a target that the press shows, such
+// as a mouth trigger switched on while a food is held); its place is taken at the start.
 // Arguments with spaces go in double quotes. `hostfail` makes the stand-in host fail every
 // call of METHOD from now on (on), or take them again (off); the command line's
 // --host-fail METHOD does the same from the first frame. A run of frames is at most
