@@ -18,6 +18,8 @@ public:
     bool isActiveArrangment = false;
     // The buy-now panel of the mode's item, hidden until the mode opens it.
     engine::GameObject* BuyNowPanel = nullptr;
+    // The wardrobe's buy-now button, shown again when the shop closes over the dressing room.
+    engine::GameObject* BuyNowButton = nullptr;
     // Enters or leaves room-arrangement mode (to be filled in with the mode).
     void ArrangementMode(bool isActive);
     // The buy-now panel's close (to be filled in with the panel).

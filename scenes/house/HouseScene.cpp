@@ -30,6 +30,7 @@
 #include "pet/WCManager.h"
 #include "pet/WardrobeMenager.h"
 #include "rooms/RoomManager.h"
+#include "rooms/Ui.h"
 #include "scenes/SceneKit.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/AgeRoom.h"
@@ -42,6 +43,7 @@
 #include "scenes/house/Hud.h"
 #include "scenes/house/Island.h"
 #include "scenes/house/Kitchen.h"
+#include "scenes/house/MixerPanel.h"
 #include "scenes/house/LevelUpPanel.h"
 #include "scenes/house/LivingRoom.h"
 #include "scenes/house/MiniGamesRoom.h"
@@ -200,11 +202,11 @@ void BuildHouseScene() {
     level.BedRoom = bedroom.room;
     BuildLevelUpPanel(hud.canvas, hud.hud, level);
     auto& room = gm->AddComponent<RoomManager>();
-    gm->AddComponent<InventoryManager>();
+    BuildPlates(kitchen, gm->AddComponent<InventoryManager>(), pet.eatCollider);
     auto& sacks = gm->AddComponent<InventoryManagerDzak>();
     sacks.GoToNjiva = sackShelf.goToField;
-    gm->AddComponent<MixerManager>();
-    gm->AddComponent<MixerFood>();
+    auto& mixerManager = gm->AddComponent<MixerManager>();
+    BuildMixerPanel(mixerRoom.room, mixerManager, gm->AddComponent<MixerFood>());
     auto& uiSource = gm->AddComponent<engine::AudioSource>();
     uiSource.SetPlayOnAwake(false);
     auto& audio = gm->AddComponent<AudioManager>();
@@ -221,6 +223,7 @@ void BuildHouseScene() {
     gm->AddComponent<ArrangementManager>();
     gm->AddComponent<WardrobeMenager>();
     WireFieldPlots(fieldPlots, gm->AddComponent<TimerDzak>(), sacks, sackShelf.slots);
+    WireShop(gm->AddComponent<Ui>(), shop, hud.hud, nullptr, nullptr);
     gm->AddComponent<Managers>();
 
     // The rooms.

@@ -21,3 +21,11 @@ struct KitchenObjects {
     engine::GameObject* GoToMixerIconica;
 };
 KitchenObjects BuildKitchen(engine::GameObject* parent = nullptr);
+
+class InventoryManager;
+// The plates' food objects made dragable foods (tag "food", a box, DragFood, at the plate
+// scale), their count texts "PrviText", "DrugiText", "TreciText", the plates-plus button
+// "TanjiriPlus", the paging buttons "MoveFoodLeft" and "MoveFoodRight", the fridge
+// "Frizider" that opens the supermarket and the fridge icon's toggle; the pet's `mouth`
+// becomes the trigger that eats.
+void BuildPlates(const KitchenObjects& kitchen, InventoryManager& inventory, engine::GameObject* mouth);

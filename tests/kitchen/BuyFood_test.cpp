@@ -42,8 +42,9 @@ protected:
     void Open(int coins, int diamonds, int category = 3) {
         PlayerPrefs::SetInt(PrefKeys::kCoins, coins);
         PlayerPrefs::SetInt(PrefKeys::kDiamant, diamonds);
+        OpenHouse();  // the house before saves its plates as it goes
+        Managers::Inventory->items().Clear();
         PlayerPrefs::DeleteKey(PrefKeys::kItems);
-        OpenHouse();
         ShowCategory(category);
         Sounds();
     }
