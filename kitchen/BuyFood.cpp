@@ -15,6 +15,7 @@
 #include "host/ads/VideoRewards.h"
 #include "host/ads/adsKovo.h"
 #include "kitchen/EatFood.h"
+#include "kitchen/FoodPicture.h"
 #include "kitchen/FoodShelfManager.h"
 #include "kitchen/InventoryManager.h"
 
@@ -68,10 +69,7 @@ BuyFood::Currency BuyFood::CurrencyOf(const std::string& id) {
     return Currency::Coins;
 }
 
-bool BuyFood::Shows() const {
-    const auto* mesh = gameObject().GetComponent<engine::MeshRenderer>();
-    return food && mesh && mesh->enabled();
-}
+bool BuyFood::Shows() const { return food && FoodPicture::Shows(&gameObject()); }
 
 void BuyFood::OnMouseDown() { Buy(); }
 

@@ -6,10 +6,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "kitchen/FoodPicture.h"
 #include "kitchen/InventoryManager.h"
 #include "pet/ArrangementManager.h"
 #include "pet/EatManager.h"
@@ -77,10 +77,7 @@ void DragFood::Start() {
     vucemHranu = false;
 }
 
-bool DragFood::Shows() const {
-    const auto* mesh = gameObject().GetComponent<engine::MeshRenderer>();
-    return mesh && mesh->enabled();
-}
+bool DragFood::Shows() const { return FoodPicture::Shows(&gameObject()); }
 
 void DragFood::OnMouseDown() {
     StopCoroutine(kZatvarajUsta);

@@ -8,7 +8,6 @@
 #include "core/Managers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -57,9 +56,7 @@ void SetFull(NeedMeter* meter) {
 
 float ValueOf(const NeedMeter* meter) { return meter ? meter->value : kTop; }
 
-void Hide(GameObject& plateFood) {
-    if (auto* mesh = plateFood.GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
-}
+void Hide(GameObject& plateFood) { FoodPicture::Show(&plateFood, false); }
 } // namespace
 
 void EatFood::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureLibrary.h"
@@ -25,4 +26,13 @@ std::string FoodPicture::Name(const engine::GameObject* object) {
     auto* renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
     if (!renderer || !renderer->sharedMaterial() || !renderer->sharedMaterial()->mainTexture) return {};
     return renderer->sharedMaterial()->mainTexture->name();
+}
+
+bool FoodPicture::Shows(const engine::GameObject* object) {
+    const auto* mesh = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+    return mesh && mesh->enabled();
+}
+
+void FoodPicture::Show(engine::GameObject* object, bool on) {
+    if (auto* mesh = object ? object->GetComponent<engine::MeshRenderer>() : nullptr) mesh->SetEnabled(on);
 }

@@ -5,7 +5,7 @@ namespace engine {
 class GameObject;
 }
 
-// A food's picture on a mesh (a kitchen plate, a supermarket slot, a cart copy): the
+// A food on a mesh, which shows it while it renders, and its picture (a kitchen plate, a supermarket slot, a cart copy): the
 // texture "Textures/food/<category>/<identifier>" as its material's main texture.
 class FoodPicture {
 public:
@@ -13,6 +13,10 @@ public:
     // Gives the object's own material the picture at `path`; a missing picture leaves it
     // without one (TextureLibrary logs it once).
     static void Set(engine::GameObject* object, const std::string& path);
+    // Whether the object shows its food: its mesh renders.
+    static bool Shows(const engine::GameObject* object);
+    // Switches the object's mesh on or off.
+    static void Show(engine::GameObject* object, bool on);
     // The name of the picture the object's material shows; "" for none.
     static std::string Name(const engine::GameObject* object);
     FoodPicture() = delete;

@@ -42,17 +42,12 @@ void Show(GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
-
 void SetText(engine::TextMesh* label, const std::string& text) {
     if (label) label->text = text;
 }
 
 engine::MeshRenderer* Mesh(const GameObject* o) { return o ? o->GetComponent<engine::MeshRenderer>() : nullptr; }
 
-void MeshOn(GameObject* o, bool on) {
-    if (auto* mesh = Mesh(o)) mesh->SetEnabled(on);
-}
 
 GameObject* Child(GameObject* o, int index) {
     return o && index < static_cast<int>(o->children().size()) ? o->children()[index].get() : nullptr;
@@ -97,10 +92,7 @@ GameObject* FoodShelfManager::Slot(int s, int k) const {
     return k <= static_cast<int>(shelf.size()) ? shelf[k - 1] : nullptr;
 }
 
-bool FoodShelfManager::SlotShows(int s, int k) const {
-    const auto* mesh = Mesh(Slot(s, k));
-    return mesh && mesh->enabled();
-}
+bool FoodShelfManager::SlotShows(int s, int k) const { return FoodPicture::Shows(Slot(s, k)); }
 
 void FoodShelfManager::Startup() {
     PricePictures(true);
@@ -176,7 +168,7 @@ void FoodShelfManager::Place(const std::shared_ptr<Food>& food, const std::strin
     }
     GameObject* slot = Shelf(s)[static_cast<std::size_t>(Counter(s))];
     FoodPicture::Set(slot, FoodPicture::Path(category, food->ID));
-    MeshOn(slot, true);
+    FoodPicture::Show(slot, true);
     if (auto* buy = slot->GetComponent<BuyFood>())
         buy->food = std::make_shared<Food>(food->ID, food->Title, food->LevelUnlock, food->Price, food->Restors, food->Shelf);
     Restors(s) = food->Restors;
@@ -266,14 +258,14 @@ void FoodShelfManager::SetSlotsOn(const bool on[3][3]) {
     for (int s = 1; s <= kShelves; ++s)
         for (int k = 1; k <= kSlotsPerShelf; ++k) {
             GameObject* slot = Slot(s, k);
-            MeshOn(slot, on[s - 1][k - 1]);
+            FoodPicture::Show(slot, on[s - 1][k - 1]);
             if (auto* box = slot ? slot->GetComponent<engine::Collider2D>() : nullptr) box->SetEnabled(on[s - 1][k - 1]);
         }
 }
 
 void FoodShelfManager::EmptySlotsOff() {
     for (int s = 1; s <= kShelves; ++s)
-        for (int k = Counter(s) + 1; k <= static_cast<int>(Shelf(s).size()); ++k) MeshOn(Slot(s, k), false);
+        for (int k = Counter(s) + 1; k <= static_cast<int>(Shelf(s).size()); ++k) FoodPicture::Show(Slot(s, k), false);
 }
 
 void FoodShelfManager::CentreLoneFoods() {

@@ -10,7 +10,6 @@
 #include "core/Managers.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/gfx/TextureLibrary.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -39,14 +38,6 @@ bool SameLetters(const std::string& a, const std::string& b) {
            });
 }
 
-bool Shows(const GameObject* plateFood) {
-    const auto* mesh = plateFood ? plateFood->GetComponent<engine::MeshRenderer>() : nullptr;
-    return mesh && mesh->enabled();
-}
-
-void SetShown(GameObject* plateFood, bool on) {
-    if (auto* mesh = plateFood ? plateFood->GetComponent<engine::MeshRenderer>() : nullptr) mesh->SetEnabled(on);
-}
 
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
@@ -65,7 +56,7 @@ void InventoryManager::Update() {
                                                             {TrecaSlika, TreciText}};
     bool anyShown = false;
     for (const auto& [food, text] : plates) {
-        if (Shows(food)) {
+        if (FoodPicture::Shows(food)) {
             anyShown = true;
         } else {
             SetText(text, kEmptyCount);
@@ -103,7 +94,7 @@ void InventoryManager::PayVideoFood() {
 void InventoryManager::DeleteItems() { _items.EraseEmpty(); }
 
 bool InventoryManager::PlateShows(std::size_t i) const {
-    return i < foodContainers.size() && Shows(foodContainers[i].container);
+    return i < foodContainers.size() && FoodPicture::Shows(foodContainers[i].container);
 }
 
 std::string InventoryManager::FoodOn(const GameObject* plateFood) const {
@@ -116,7 +107,7 @@ void InventoryManager::HideFoodContainers() {
     for (std::size_t i = 0; i < foodContainers.size(); ++i) {
         if (!PlateShows(i)) continue;
         AddItem(foodContainers[i].food);
-        SetShown(foodContainers[i].container, false);
+        FoodPicture::Show(foodContainers[i].container, false);
     }
 }
 
@@ -131,7 +122,7 @@ void InventoryManager::Refill() {
         if (PlateShows(i)) continue;
         FoodPicture::Set(plate.container, FoodPicture::Path(ItemId::Category(id), id));
         const int count = _items.Count(id);
-        if (count > 0) SetShown(plate.container, true);
+        if (count > 0) FoodPicture::Show(plate.container, true);
         SetText(plate.count, std::to_string(count));
         plate.food = id;
         RemoveItem(id);

@@ -1,7 +1,9 @@
 #include "scenes/SceneKit.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -58,6 +60,14 @@ engine::TextMesh* Label3D(const std::string& name, GameObject* parent, const std
     auto& t = o->AddComponent<engine::TextMesh>();
     t.text = text;
     return &t;
+}
+
+std::shared_ptr<engine::Sprite> NamedSprite(const std::string& name) {
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    texture->SetName(name);
+    auto sprite = engine::Sprite::Create(texture);
+    if (sprite) sprite->SetName(name);
+    return sprite;
 }
 
 engine::Camera* MainCamera(const std::string& name) {

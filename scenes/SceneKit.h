@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@ class Camera;
 class Image;
 class RectTransform;
 class Text;
+class Sprite;
 class TextMesh;
 }
 
@@ -35,6 +37,9 @@ engine::Camera* MainCamera(const std::string& name = "Main Camera");
 engine::Image* LoadingScreen(const std::string& name, int sortingOrder = 0);
 // An object of a room's set showing a sprite (none yet), at `local` in its parent.
 engine::GameObject* SpriteObject(const std::string& name, engine::GameObject* parent, engine::Vector3 local);
+// A stand-in sprite of one pixel for a picture the repository does not hold, named `name`
+// (as are its texture and the sprite), so that code and tests can tell it apart.
+std::shared_ptr<engine::Sprite> NamedSprite(const std::string& name);
 // A room's set: an object at `position`, shown only while it is the room entered.
 engine::GameObject* Room(const std::string& name, engine::GameObject* parent, engine::Vector3 position, bool shown);
 

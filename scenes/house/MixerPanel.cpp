@@ -47,14 +47,6 @@ const char* kDishes[] = {"BlackberryCake", "Cake", "Gyro", "HotChocolate", "IceC
 constexpr float kGroupStep = 300.f;
 constexpr float kIngredientStep = 170.f;
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    auto texture = std::make_shared<engine::Texture2D>(1, 1);
-    texture->SetName(name);
-    auto sprite = engine::Sprite::Create(texture);
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
 // The ingredient's price labels in the order the groups use them: the mixer's fields named
 // "<ingredient>Cena..." (Jagoda's "JagodaCEna...").
 std::map<std::string, std::vector<const MixerManager::PriceLabel*>> LabelsByIngredient() {
@@ -135,7 +127,7 @@ MixerPanelObjects BuildMixerPanel(GameObject* room, MixerManager& mixer, MixerFo
     dish->raycastTarget = false;
     mixer.GotovaHranaGlavno = dish;
     mixer._AnimHrana = &dish->gameObject().AddComponent<engine::Animator>(engine::AnimatorController::Load("MixerHrana"));
-    for (const char* name : kDishes) mixer.GotovaHrana.push_back(Picture(name));
+    for (const char* name : kDishes) mixer.GotovaHrana.push_back(SceneKit::NamedSprite(name));
     sounds.Hrana2 = dish;
 
     GameObject* result = SceneKit::Element("MixerResult", canvas, {0, 0}, {900, 900});

@@ -39,14 +39,6 @@ GameObject* Mesh(const std::string& name, GameObject* parent, Vector3 at) {
 
 engine::TextMesh* Label(const std::string& name, GameObject* holder) { return SceneKit::Label3D(name, holder); }
 
-std::shared_ptr<engine::Sprite> Icon(const char* name) {
-    auto texture = std::make_shared<engine::Texture2D>(1, 1);
-    texture->SetName(name);
-    auto sprite = engine::Sprite::Create(texture);
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
 // A price picture: a frame, its shade, the currency icon (child 2) and the video badge (3).
 GameObject* PricePicture(const std::string& name, GameObject* parent, Vector3 at) {
     GameObject* p = Object(name, parent, at);
@@ -146,8 +138,8 @@ void BuildShelves(GameObject* room, FoodShelfManager& shelf) {
     Object(OdeHrana::kTarget, room, {0, -2, -1});
     Object("Buying", room)->AddComponent<Buying>();
 
-    shelf.CoinSlika = Icon("Coin");
-    shelf.dijamantSlika = Icon("Dijamant");
+    shelf.CoinSlika = SceneKit::NamedSprite("Coin");
+    shelf.dijamantSlika = SceneKit::NamedSprite("Dijamant");
 
     GameObject* canvas = SceneKit::Canvas("SupermarketCanvas", 5, room);
     GameObject* managers = &shelf.gameObject();

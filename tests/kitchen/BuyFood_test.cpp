@@ -129,13 +129,20 @@ TEST_F(Buying, TheTutorialSellsOneFoodForCoins) {
 // The label and the charge both follow the catalogue's price.
 TEST_F(Buying, TheLabelShowsWhatIsCharged) {
     nlohmann::json catalogue = ShippedCatalogue();
-    for (auto& food : catalogue["food"]["desserts"])
+    for (auto& food : catalogue["food"]["desserts"]) {
         if (food["id"] == kCookies) food["price"] = 3;
+        if (food["id"] == kCake) food["price"] = 10;
+    }
     UseCatalogue(catalogue.dump());
-    Open(5, 0);
+    Open(5, 9);
     EXPECT_EQ(Price(3, 2), "3");
+    EXPECT_EQ(Price(3, 1), "10");
     Buy(3, 2).Buy();
     EXPECT_EQ(Coins(), 2);
+    Buy(3, 1).Buy();  // 9 diamonds for a cake of 10
+    EXPECT_EQ(Diamonds(), 9);
+    EXPECT_EQ(Held(kCake), 0);
+    EXPECT_EQ(Sounds(), (Played{"Click1", "Error"}));
 }
 
 TEST_F(Buying, PotionPacksAddTheCataloguePotionsAndSave) {
