@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 
 void OdeHrana::Awake() {
-    if (const engine::GameObject* point = engine::GameObject::Find(kTarget)) PozicijaHranaOde = point->transform().position();
+    if (const engine::GameObject* point = engine::GameObject::FindAny(kTarget)) PozicijaHranaOde = point->transform().position();
 }
 
 void OdeHrana::Update() {
