@@ -23,6 +23,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * height, Color32{});
     changed_ = true;
+    blank_ = true;
     return true;
 }
 
@@ -43,6 +44,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[Index(x, y)] = Color32::FromColor(c);
     changed_ = true;
+    blank_ = false;
 }
 
 std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
@@ -69,6 +71,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> col
     for (int row = y; row < y + h; ++row)
         for (int col = x; col < x + w; ++col) pixels_[Index(col, row)] = Color32::FromColor(colors[i++]);
     changed_ = true;
+    blank_ = false;
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
@@ -79,6 +82,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     }
     std::copy(colors.begin(), colors.end(), pixels_.begin());
     changed_ = true;
+    blank_ = false;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
@@ -126,6 +130,7 @@ bool Texture2D::Decode(std::span<const std::uint8_t> png, std::string& error) {
     for (int row = h - 1; row >= 0; --row)
         for (int col = 0; col < w; ++col, i += 4) pixels_[Index(col, row)] = {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     changed_ = false;
+    blank_ = false;
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     // many of them in place; counts as a change. Valid until the size changes.
     std::span<Color32> GetRawTextureData() {
         changed_ = true;
+        blank_ = false;
         return pixels_;
     }
     void SetPixels32(std::span<const Color32> colors);
@@ -56,6 +57,9 @@ public:
     bool Reinitialize(int width, int height);
     void Apply() { changed_ = false; }
     bool hasUnappliedChanges() const { return changed_; }
+    // Nothing was written or loaded into it since it was made or resized: every pixel is
+    // transparent black, as a stand-in for a picture that is not in the repository is.
+    bool isBlank() const { return blank_; }
 
     // The picture as a PNG file; empty (and logged) for an empty texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -76,6 +80,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<Color32> pixels_;
     bool changed_ = false;
+    bool blank_ = true;
 };
 
 } // namespace engine

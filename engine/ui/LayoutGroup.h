@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -11,9 +12,6 @@ class RectTransform;
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
-
-// Where a block of laid-out children sits in the space left free by the padding.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // Places the shown children of its object (those with a RectTransform), in sibling order,
 // once a frame after LateUpdate. Laid-out children are anchored at the group's upper left
