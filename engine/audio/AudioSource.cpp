@@ -20,7 +20,42 @@ std::vector<AudioSource*>& sources() {
     return *list;
 }
 
+// Adds `clip` played from frame `position` at `step` clip frames an output frame.
+void RenderClip(const AudioClip& clip, double position, double step, bool loop, std::span<float> out, int channels,
+                float gain) {
+    const double length = clip.samples();
+    const int clipChannels = clip.channels();
+    const std::size_t frames = out.size() / static_cast<std::size_t>(channels);
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (position >= length) {
+            if (!loop) return;
+            position = std::fmod(position, length);
+        }
+        const int at = static_cast<int>(position);
+        const float f = static_cast<float>(position - at);
+        const int next = at + 1 < clip.samples() ? at + 1 : (loop ? 0 : at + 1);
+        for (int c = 0; c < channels; ++c) {
+            const int from = std::min(c, clipChannels - 1);
+            const float v = clip.Sample(at, from) * (1.f - f) + clip.Sample(next, from) * f;
+            out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] += v * gain;
+        }
+        position += step;
+    }
+}
+
 } // namespace
+
+const std::vector<AudioSource*>& AudioSource::All() { return sources(); }
+
+void AudioSource::Render(std::span<float> out, int channels, int rate, float gain) const {
+    if (paused_ || mute_ || channels < 1 || rate < 1 || gain <= 0.f) return;
+    const float g = gain * volume_;
+    if (playing_ && clip_)
+        RenderClip(*clip_, position_, static_cast<double>(pitch_) * clip_->frequency() / rate, loop_, out, channels, g);
+    for (const OneShot& shot : oneShots_)
+        RenderClip(*shot.clip, shot.position, static_cast<double>(pitch_) * shot.clip->frequency() / rate, false, out,
+                   channels, g * shot.volumeScale);
+}
 
 AudioSource::AudioSource() { sources().push_back(this); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,15 @@ public:
 
     // The audio frame step: every source moves on by `seconds` of unscaled time.
     static void AdvanceAll(double seconds);
+
+    // Adds to `out` (interleaved, `channels` a frame, `rate` frames a second) what the
+    // source sounds over the next out.size() / channels frames from where it stands now:
+    // its main clip and its one-shots at its pitch and volume, times `gain`. A mono clip is
+    // heard on every channel. Nothing moves on: the frame step does that. A muted, paused
+    // or stopped source adds nothing.
+    void Render(std::span<float> out, int channels, int rate, float gain) const;
+    // Every source alive, in creation order.
+    static const std::vector<AudioSource*>& All();
 
 private:
     void Advance(double seconds);

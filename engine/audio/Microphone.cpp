@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/audio/CaptureSource.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -36,6 +37,34 @@ struct State {
 State& state() {
     static State* s = new State;  // never destroyed: clips may be read during exit
     return *s;
+}
+
+std::shared_ptr<CaptureSource>& source() {
+    static auto* s = new std::shared_ptr<CaptureSource>;
+    return *s;
+}
+
+// The list as it stands with no captures: the real device alone, or the stand-in's.
+void ListDevices() {
+    State& s = state();
+    s = State{};
+    if (const auto& real = source()) {
+        s.names = {real->deviceName()};
+        s.devices.clear();
+        s.devices.try_emplace(real->deviceName());
+    }
+}
+
+bool IsReal(const std::string& name) { return source() && source()->deviceName() == name; }
+
+// At most a second of the real device's input waits.
+void TakeFromSource(Device& d) {
+    static std::vector<float> heard;
+    heard.clear();
+    source()->Take(heard);
+    d.pending.insert(d.pending.end(), heard.begin(), heard.end());
+    const std::size_t keep = static_cast<std::size_t>(std::max(1, d.capture->frequency));
+    if (d.pending.size() > keep) d.pending.erase(d.pending.begin(), d.pending.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
 // The device of that name ("" is the first one), or nullptr (logged).
@@ -126,6 +155,15 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
         Log::Error("microphone " + name + ": capture rejected: buffer too long");
         return nullptr;
     }
+    if (IsReal(name)) {
+        source()->Close();
+        if (!source()->Open(frequency)) {
+            Log::Error("microphone " + name + ": the device does not open");
+            d->capture.reset();
+            return nullptr;
+        }
+        d->pending.clear();  // what it heard before belongs to no capture
+    }
     auto clip = AudioClip::Create(kClipName, lengthSec * frequency, 1, frequency);
     if (!clip) return nullptr;
     d->capture.emplace();
@@ -137,7 +175,11 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
 }
 
 void Microphone::End(const std::string& device) {
-    if (Device* d = FindDevice(device)) d->capture.reset();
+    std::string name;
+    if (Device* d = FindDevice(device, &name)) {
+        if (d->capture && IsReal(name)) source()->Close();
+        d->capture.reset();
+    }
 }
 
 bool Microphone::IsRecording(const std::string& device) {
@@ -163,17 +205,28 @@ std::size_t Microphone::pendingSamples(const std::string& device) {
 void Microphone::Advance(double now) {
     for (auto& [name, d] : state().devices) {
         if (!d.capture) continue;
+        if (IsReal(name)) TakeFromSource(d);
         Capture& c = *d.capture;
         const std::int64_t length = c.clip->samples();
         std::int64_t target = static_cast<std::int64_t>(std::floor((now - c.startTime) * c.frequency + 1e-6));
         if (!c.loop) target = std::min(target, length);
         Fill(d, target);
-        if (!c.loop && c.captured >= length) d.capture.reset();  // the clip is full
+        if (!c.loop && c.captured >= length) {  // the clip is full
+            if (IsReal(name)) source()->Close();
+            d.capture.reset();
+        }
     }
 }
 
 void Microphone::Reset() {
-    state() = State{};
+    if (source()) source()->Close();
+    ListDevices();
+}
+
+void Microphone::SetSource(std::shared_ptr<CaptureSource> real) {
+    if (source()) source()->Close();
+    source() = std::move(real);
+    ListDevices();
 }
 
 } // namespace engine

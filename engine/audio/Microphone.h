@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class CaptureSource;
+
 // The capture devices, as a stand-in that runs with the frame clock. By default there is
 // one device, "Built-in Microphone", that reports no rate range (0, 0: any rate, as phones
 // do). Tests and the driver may change both.
@@ -18,9 +20,14 @@ namespace engine {
 // What is fed while no capture runs waits for the next one. A looping capture wraps to
 // the start of its clip; one that does not loop stops when its clip is full.
 //
+// A real device can stand behind the list (SetSource): it is then the one device, opened
+// at the capture's rate when a capture starts and closed when it ends; what it hears is
+// its pending input, of which at most a second waits (the oldest goes first).
+//
 // A device named "" is the first device. Log lines:
 //   "microphone: no device <name>"                  a device that is not in the list
 //   "microphone <name>: capture rejected: <reason>" Start with a bad length or rate
+//   "microphone <name>: the device does not open"   the real device refused the capture
 //   "microphone <name>: rate <r> Hz outside <min>-<max> Hz, capturing at <c> Hz"
 class Microphone {
 public:
@@ -40,10 +47,13 @@ public:
     static std::size_t pendingSamples(const std::string& device = "");
     static void SetDevices(std::vector<std::string> names);
     static void SetDeviceCaps(const std::string& device, int minFreq, int maxFreq);
+    // Puts a real device in place of the list; nullptr takes it away (the stand-in device
+    // comes back). Reset keeps it.
+    static void SetSource(std::shared_ptr<CaptureSource> source);
 
     // Moves running captures on to the unscaled time `now` (the audio frame step).
     static void Advance(double now);
-    // One default device, no captures, nothing pending.
+    // One default device (the real one, where one is set), no captures, nothing pending.
     static void Reset();
 
     static constexpr const char* kDefaultDevice = "Built-in Microphone";

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <vector>
+
+
+namespace engine {
+
+class AudioMixer;
+
+// What the loudspeaker plays: every source's sound over the coming stretch, mixed.
+//
+// A source plays through its output group's mixer, or through the default mixer when it
+// has none, at its own pitch (its playback rate). A group named "Music" follows the
+// mixer's "MusicVolume" and one named "SFX" its "MasterSFXVolume"; the whole mixer follows
+// "MasterVolume" (decibels; -80 and below are silent). A parameter the mixer does not
+// expose leaves the sound as it is. The listener's volume scales everything, and its pause
+// silences everything. Each mixer's sources are summed on a bus of their own before its
+// master volume, so that an effect of the mixer has its sound apart.
+class AudioOutput {
+public:
+    // Adds the next out.size() / channels frames at `rate` Hz to `out` (interleaved).
+    // Sources do not move on: the frame step does that.
+    void Mix(std::span<float> out, int channels, int rate);
+
+    static float DecibelsToGain(float decibels);
+    static constexpr const char* kMusicGroup = "Music";
+    static constexpr const char* kSfxGroup = "SFX";
+
+private:
+    struct Bus {
+        std::weak_ptr<AudioMixer> mixer;
+        const AudioMixer* key = nullptr;
+        std::vector<float> samples;
+        bool used = false;
+    };
+    Bus& BusOf(const std::shared_ptr<AudioMixer>& mixer);
+    std::vector<Bus> buses_;
+};
+
+} // namespace engine
