@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/HeadlessScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,11 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err, std::shared_ptr<StandInHost> host,
                                std::shared_ptr<StandInStore> store)
-    : out_(out), err_(err), host_(std::move(host)), store_(std::move(store)) {}
+    : out_(out), err_(err), host_(std::move(host)), store_(std::move(store)), screen_(std::make_shared<HeadlessScreen>()) {}
+
+void HeadlessDriver::SetScreen(std::shared_ptr<DriverScreen> screen) {
+    screen_ = screen ? std::move(screen) : std::make_shared<HeadlessScreen>();
+}
 
 std::vector<std::string> HeadlessDriver::Tokenize(const std::string& line, std::string& error) {
     std::vector<std::string> tokens;
@@ -95,7 +100,9 @@ void HeadlessDriver::EndRun() {
 
 bool HeadlessDriver::Frames(int n) {
     for (int i = 0; i < n; ++i) {
+        screen_->BeforeFrame();
         Engine::Get().Step();
+        screen_->AfterFrame();
         if (Application::quitRequested()) {
             // The game asked to quit: run the quit handlers as the phone would.
             Engine::Get().Quit();
@@ -138,6 +145,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"pause", "pause on|off", &HeadlessDriver::RunFocusOrPause},
         {"quit", "quit", &HeadlessDriver::RunQuit},
         {"print", "print scene|pref KEY|object NAME|state OBJECT|host|log", &HeadlessDriver::Print},
+        {"screenshot", "screenshot FILE.png", &HeadlessDriver::RunScreenshot},
     };
     return commands;
 }
@@ -264,11 +272,11 @@ bool HeadlessDriver::RunTouch(const std::vector<std::string>& t, int n) {
     if (!Takes(t, 3, 3) || !ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, "touch down|move|up X Y");
     const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
     if (t[1] == "down")
-        Input::PushPointerDown(p);
+        screen_->PointerDown(p);
     else if (t[1] == "move")
-        Input::PushPointerMove(p);
+        screen_->PointerMove(p);
     else if (t[1] == "up")
-        Input::PushPointerUp(p);
+        screen_->PointerUp(p);
     else
         return Fail(n, "touch down|move|up X Y");
     return Frames(1);
@@ -278,9 +286,9 @@ bool HeadlessDriver::RunTap(const std::vector<std::string>& t, int n) {
     double x = 0, y = 0;
     if (!Takes(t, 2, 2) || !ToDouble(t[1], x) || !ToDouble(t[2], y)) return Fail(n, "tap X Y");
     const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
-    Input::PushPointerDown(p);
+    screen_->PointerDown(p);
     if (!Frames(1)) return false;
-    Input::PushPointerUp(p);
+    screen_->PointerUp(p);
     return Frames(1);
 }
 
@@ -307,6 +315,13 @@ bool HeadlessDriver::RunQuit(const std::vector<std::string>& t, int n) {
     Engine::Get().Quit();
     ended_ = true;
     return false;
+}
+
+bool HeadlessDriver::RunScreenshot(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 1, 1)) return Fail(n, "screenshot FILE.png");
+    std::string error;
+    if (!screen_->Screenshot(t[1], error)) return Fail(n, "screenshot " + t[1] + ": " + error);
+    return true;
 }
 
 bool HeadlessDriver::Press(const std::string& name, int line) {
@@ -348,14 +363,14 @@ bool HeadlessDriver::Drag(const std::string& fromName, const std::string& toName
     const auto b = ScreenPointOf(*to);
     if (!a) return Fail(line, "object " + fromName + " has no place on the screen");
     if (!b) return Fail(line, "object " + toName + " has no place on the screen");
-    Input::PushPointerDown(*a);
+    screen_->PointerDown(*a);
     if (!Frames(1)) return false;
     for (int i = 1; i <= kDragSteps; ++i) {
         const float f = static_cast<float>(i) / kDragSteps;
-        Input::PushPointerMove(*a + (*b - *a) * f);
+        screen_->PointerMove(*a + (*b - *a) * f);
         if (!Frames(1)) return false;
     }
-    Input::PushPointerUp(*b);
+    screen_->PointerUp(*b);
     return Frames(1);
 }
 

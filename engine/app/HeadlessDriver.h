@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class DriverScreen;
 class GameObject;
 class StandInHost;
 class StandInStore;
@@ -25,6 +26,7 @@ class StandInStore;
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
 //   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
+//   screenshot FILE.png
 // `drag` presses OBJECT (shown), moves the pointer over some frames and releases it over
 // TO_OBJECT, which may be hidden when the drag starts (a target that the press shows, such
 // as a mouth trigger switched on while a food is held); its place is taken at the start.
@@ -33,6 +35,9 @@ class StandInStore;
 // --host-fail METHOD does the same from the first frame. A run of frames is at most
 // kMaxFrames long (`frames` up to 1000000, `wait` up to 16666 s), so no script line runs for
 // hours; the device clock saturates at the limits of 64-bit milliseconds.
+// The pointer commands (touch, tap, drag) and the frames go through the run's screen
+// (DriverScreen): headless by default, a window when one is set; `screenshot` writes what
+// that screen shows, and prints nothing.
 // An unknown command, a bad argument or a missing object prints "error: line N: ..." on the
 // error stream and ends the run with 2.
 class HeadlessDriver {
@@ -45,6 +50,8 @@ public:
     // Runs one line; false when the run must end (`quit`, an error, the game quitting).
     bool RunLine(const std::string& line, int lineNumber);
     int status() const { return status_; }
+    // Where the frames are shown and the pointer goes from now on.
+    void SetScreen(std::shared_ptr<DriverScreen> screen);
 
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
     // One usage line per command, each indented by two spaces.
@@ -77,6 +84,7 @@ private:
     bool RunBack(const Args& t, int line);
     bool RunFocusOrPause(const Args& t, int line);
     bool RunQuit(const Args& t, int line);
+    bool RunScreenshot(const Args& t, int line);
 
     bool Fail(int line, const std::string& message);
     bool Frames(int n);
@@ -91,6 +99,7 @@ private:
     std::ostream& err_;
     std::shared_ptr<StandInHost> host_;
     std::shared_ptr<StandInStore> store_;
+    std::shared_ptr<DriverScreen> screen_;
     int status_ = 0;
     bool ended_ = false;
 };

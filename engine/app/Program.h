@@ -19,10 +19,12 @@ struct ProgramSetup {
 };
 
 // The executable's main: reads the command line, opens the data folders and the
-// preferences, sets up the host, registers the scenes and starts scene 0. Headless, it
-// runs the driver's script; otherwise it runs the frame loop in real time until the game
-// quits or the process is interrupted. A bad command line prints the usage, with the
-// script's commands, and ends with 2.
+// preferences, sets up the host, opens the window (unless --headless; with --window, or
+// where there is a display), registers the scenes and starts scene 0. With a script it runs
+// the driver's script, in the window when one opened; otherwise it runs the frame loop in
+// real time until the game quits, the window is closed or the process is interrupted. A
+// window that does not open is said on one line and the game runs without it. A bad
+// command line prints the usage, with the script's commands, and ends with 2.
 int RunProgram(int argc, char** argv, const ProgramSetup& game);
 
 } // namespace engine

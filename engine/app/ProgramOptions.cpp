@@ -24,6 +24,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--script") {
             const std::string* v = value("--script");
             if (!v) return std::nullopt;
@@ -66,8 +68,12 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             return std::nullopt;
         }
     }
-    if (!o.script.empty() && !o.headless) {
-        error = "--script goes with --headless";
+    if (o.headless && o.window) {
+        error = "--headless and --window do not go together";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && !o.headless && !o.window) {
+        error = "--script goes with --headless or --window";
         return std::nullopt;
     }
     return o;

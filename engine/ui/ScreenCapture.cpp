@@ -71,7 +71,14 @@ void Draw(const Image& image, const Area& area, const Area& clip, std::vector<Co
         }
 }
 
+ScreenCapture::Screen& realScreen() {
+    static ScreenCapture::Screen s;
+    return s;
+}
+
 } // namespace
+
+void ScreenCapture::SetScreen(Screen s) { realScreen() = std::move(s); }
 
 void ScreenCapture::ReadPixels(Texture2D& texture, const Rect& source, int destX, int destY) {
     const Area area{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
@@ -82,17 +89,32 @@ void ScreenCapture::ReadPixels(Texture2D& texture, const Rect& source, int destX
                    std::to_string(area.w) + "x" + std::to_string(area.h));
         return;
     }
-    Canvas::UpdateRootCanvases();
-    std::vector<Color> screen(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h), Color::black());
     // Only what lies on the screen is drawn; the rest of the rectangle stays black.
     Area clip;
     clip.x = std::max(area.x, 0);
     clip.y = std::max(area.y, 0);
     clip.w = std::min(area.x + area.w, Application::screenWidth()) - clip.x;
     clip.h = std::min(area.y + area.h, Application::screenHeight()) - clip.y;
+    std::span<Color32> pixels = texture.GetRawTextureData();
+    if (realScreen()) {
+        const std::vector<Color32>& shown = realScreen()();
+        const std::size_t sw = static_cast<std::size_t>(Application::screenWidth());
+        const bool whole = shown.size() == sw * static_cast<std::size_t>(Application::screenHeight());
+        for (int y = 0; y < area.h; ++y)
+            for (int x = 0; x < area.w; ++x) {
+                const int px = area.x + x, py = area.y + y;
+                const bool on = whole && px >= clip.x && px < clip.x + clip.w && py >= clip.y && py < clip.y + clip.h;
+                Color32 c = on ? shown[static_cast<std::size_t>(py) * sw + static_cast<std::size_t>(px)] : Color32{0, 0, 0, 255};
+                c.a = 255;
+                pixels[static_cast<std::size_t>(destY + y) * static_cast<std::size_t>(texture.width()) +
+                       static_cast<std::size_t>(destX + x)] = c;
+            }
+        return;
+    }
+    Canvas::UpdateRootCanvases();
+    std::vector<Color> screen(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h), Color::black());
     if (clip.w > 0 && clip.h > 0)
         for (const Image* image : DrawOrder()) Draw(*image, area, clip, screen);
-    std::span<Color32> pixels = texture.GetRawTextureData();
     for (int y = 0; y < area.h; ++y)
         for (int x = 0; x < area.w; ++x)
             pixels[static_cast<std::size_t>(destY + y) * static_cast<std::size_t>(texture.width()) +

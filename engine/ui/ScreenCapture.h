@@ -1,13 +1,17 @@
 #pragma once
+#include <functional>
+#include <vector>
 
+#include "engine/gfx/Color32.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
 
 class Texture2D;
 
-// Reading what the screen shows into a texture. Headless there is no frame buffer, so the
-// screen is drawn for the read from the interface as it stands: black, then every drawn
+// Reading what the screen shows into a texture. A window gives the real screen (SetScreen):
+// the read takes its pixels. Headless there is no frame buffer, so the screen is drawn for
+// the read from the interface as it stands: black, then every drawn
 // image (shown, enabled, on a drawn canvas), canvases by sorting order and, within one,
 // in hierarchy order, each over its screen rectangle. An image with a sprite object shows
 // that sprite's pixels stretched over its rectangle (nearest pixel) and tinted by its
@@ -21,6 +25,11 @@ public:
     // `texture` with its lower left corner at (destX, destY). The pixels read are opaque;
     // screen pixels outside the screen read black.
     static void ReadPixels(Texture2D& texture, const Rect& source, int destX, int destY);
+
+    // The screen as it shows now: Application's size, rows from the bottom. A window sets
+    // it; an empty function (the default) reads the interface as said above.
+    using Screen = std::function<const std::vector<Color32>&()>;
+    static void SetScreen(Screen screen);
 
 private:
     ScreenCapture() = delete;

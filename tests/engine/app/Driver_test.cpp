@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/app/HeadlessDriver.h"
 #include "engine/app/Program.h"
@@ -13,7 +15,12 @@
 #include "engine/platform/HostError.h"
 #include "engine/platform/StandInHost.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/io/TempFolder.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -36,12 +43,16 @@ TEST(ProgramOptionsParse, AcceptsTheDriversFlagsAndRejectsTheRest) {
     EXPECT_TRUE(o->headless && o->device && o->manualHost);
     EXPECT_EQ(*o->clock, 1700000000);
     EXPECT_EQ(*o->seed, 7u);
+    o = ProgramOptions::Parse({"--window", "--script", "s.script"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->window && o->scripted() && !o->headless);
     struct Bad {
         std::vector<std::string> args;
         const char* error;
     };
     for (const Bad& b : {Bad{{"--clock"}, "--clock needs a value"}, Bad{{"--clock", "soon"}, "--clock takes whole seconds since 1970: soon"},
-                         Bad{{"--fly"}, "unknown argument: --fly"}, Bad{{"--script", "x"}, "--script goes with --headless"}}) {
+                         Bad{{"--fly"}, "unknown argument: --fly"}, Bad{{"--script", "x"}, "--script goes with --headless or --window"},
+                         Bad{{"--headless", "--window"}, "--headless and --window do not go together"}}) {
         EXPECT_FALSE(ProgramOptions::Parse(b.args, error));
         EXPECT_EQ(error, b.error);
     }
@@ -176,6 +187,36 @@ TEST(ProgramScript, AFolderIsNoScript) {
     EXPECT_EQ(RunProgram(static_cast<int>(argv.size()), argv.data(), {"game", [] {}, {}}), 2);
 }
 
+TEST_F(Driver, AScreenshotWritesTheScreenAsAPngAndABadPathEndsTheRun) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    RectTransform& rt = RectTransform::Of(*panel);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({100, 100});
+    rt.SetAnchoredPosition({0, 0});
+    panel->AddComponent<Image>().color = Color::red();
+    TempFolder folder;
+    const std::string shot = (folder.path() / "shot.png").string();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    std::istringstream script("frames 1\nscreenshot " + shot + "\nscreenshot " + (folder.path() / "no/such.png").string() + "\n");
+    EXPECT_EQ(d.Run(script), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "error: line 3: screenshot " + (folder.path() / "no/such.png").string() + ": cannot write " +
+                             (folder.path() / "no/such.png").string() + "\n");
+
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Texture2D picture;
+    ASSERT_TRUE(picture.LoadImage(png));
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 1920);
+    EXPECT_EQ(picture.GetPixel(50, 50), Color::red()) << "the panel, at the bottom left";
+    EXPECT_EQ(picture.GetPixel(50, 150), Color::black());
+}
+
 // The usage names every command of the script, one a line, as the table of commands holds them.
 TEST(ProgramScript, TheUsageListsEveryCommand) {
     std::istringstream usage(HeadlessDriver::Usage());
@@ -186,7 +227,7 @@ TEST(ProgramScript, TheUsageListsEveryCommand) {
     }
     EXPECT_EQ(commands, (std::vector<std::string>{"frames", "wait", "clock", "set", "load", "send", "host", "hostfail",
                                                   "press", "drag", "touch", "tap", "back", "focus", "pause", "quit",
-                                                  "print"}));
+                                                  "print", "screenshot"}));
 }
 
 } // namespace
