@@ -7,6 +7,7 @@
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/HouseScene.h"
 #include "scenes/minigames/BricksScene.h"
+#include "scenes/minigames/CarGameScene.h"
 #include "scenes/minigames/ClockJumpScene.h"
 #include "scenes/minigames/ColourCircleScene.h"
 #include "scenes/minigames/ColourLinesScene.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColourCircle, BuildColourCircleScene);
     Register(SceneIndex::kTapAndJump, BuildTapAndJumpScene);
     Register(SceneIndex::kClockJump, BuildClockJumpScene);
+    Register(SceneIndex::kCarGame, BuildCarGameScene);
     Register(SceneIndex::kReturn, BuildReturnScene);
     Register(SceneIndex::kTicTacToe, BuildTicTacToeScene);
     Register(SceneIndex::kMatchThree, BuildMatchThreeScene);

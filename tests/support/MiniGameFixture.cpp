@@ -11,6 +11,8 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/ui/Button.h"
 #include "host/ads/adsKovo.h"
+#include "minigames/action/car/CarControl.h"
+#include "minigames/action/car/PutSkripta.h"
 #include "minigames/arcade/bricks/Dead.h"
 #include "minigames/arcade/bricks/MainManager.h"
 #include "minigames/arcade/circle/Picker.h"
@@ -59,6 +61,11 @@ void MiniGameTest::ResetStatics() {
     Dead::poginuo = false;
     MainManager1::Coins = MainManager1::CoinsPravi = 0;
     MainManager1::CanPlay = MainManager1::deadDonut = MainManager1::DalJeProso = MainManager1::prviUlazDonut = false;
+    CarControl::plusjedan = CarControl::CoinBroji = CarControl::dodajNovac = 0;
+    CarControl::SpeedPr = 0.f;
+    CarControl::CanPlay = CarControl::Wrecked = false;
+    CarControl::Draw = static_cast<int (*)(int, int)>(&engine::Random::Range);
+    PutSkripta::Speed = PutSkripta::kStartSpeed;
 }
 
 void MiniGameTest::SetUp() {
