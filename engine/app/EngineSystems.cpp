@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/World2D.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/StoreService.h"
@@ -60,8 +61,10 @@ void InstallEngineSystems(Engine& engine) {
     // Pointer events from this frame's input: UI elements, then colliders.
     engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
     engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);
-    // The 2D bodies move after each fixed step's FixedUpdate, then the contacts are told.
+    // The 2D and 3D bodies move after each fixed step's FixedUpdate, then the contacts are
+    // told.
     engine.AddFrameHook(Engine::Phase::AfterFixedStep, World2D::FixedStep);
+    engine.AddFrameHook(Engine::Phase::AfterFixedStep, Rigidbody::FixedStep);
     engine.AddFrameHook(Engine::Phase::AfterFixedStep, ContactTracker::FixedStep);
     // Animation, then tweens, after the updates and routines, before the late updates.
     engine.AddFrameHook(Engine::Phase::BeforeLateUpdate, AnimationSystem::Step);

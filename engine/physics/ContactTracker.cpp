@@ -51,18 +51,25 @@ struct World<Collider> {
         const std::vector<Collider*> live = Active();
         return [present = std::unordered_set<Collider*>(live.begin(), live.end())](Collider* c) { return present.count(c) > 0; };
     }
-    static void Enter(Behaviour& b, Collider& other, bool trigger) {
+    static void Enter(Behaviour& b, Collider& mine, Collider& other, bool trigger) {
         if (trigger)
             b.OnTriggerEnter(other);
         else
-            b.OnCollisionEnter(Collision{&other, nullptr, &other.gameObject()});
+            b.OnCollisionEnter(Seen(mine, other));
     }
     static void Stay(Behaviour& b, Collider& other) { b.OnTriggerStay(other); }
-    static void Exit(Behaviour& b, Collider& other, bool trigger) {
+    static void Exit(Behaviour& b, Collider& mine, Collider& other, bool trigger) {
         if (trigger)
             b.OnTriggerExit(other);
         else
-            b.OnCollisionExit(Collision{&other, nullptr, &other.gameObject()});
+            b.OnCollisionExit(Seen(mine, other));
+    }
+    // A contact found by overlap: its point is the middle of where the two boxes overlap.
+    static Collision Seen(Collider& mine, Collider& other) {
+        const Bounds a = mine.bounds(), b = other.bounds();
+        const Vector3 lo{std::max(a.min().x, b.min().x), std::max(a.min().y, b.min().y), std::max(a.min().z, b.min().z)};
+        const Vector3 hi{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y), std::min(a.max().z, b.max().z)};
+        return Collision{&other, nullptr, &other.gameObject(), {ContactPoint{(lo + hi) * 0.5f, Vector3{}, &mine, &other}}};
     }
     static constexpr const char* kEnter[2] = {"OnCollisionEnter", "OnTriggerEnter"};
     static constexpr const char* kExit[2] = {"OnCollisionExit", "OnTriggerExit"};
@@ -82,18 +89,18 @@ struct World<Collider2D> {
     static std::function<bool(Collider2D*)> Presence() {
         return [](Collider2D* c) { return World2D::TakesPart(*c); };
     }
-    static void Enter(Behaviour& b, Collider2D& other, bool trigger) {
+    static void Enter(Behaviour& b, Collider2D&, Collider2D& other, bool trigger) {
         if (trigger)
             b.OnTriggerEnter2D(other);
         else
-            b.OnCollisionEnter2D(Collision{nullptr, &other, &other.gameObject()});
+            b.OnCollisionEnter2D(Collision{nullptr, &other, &other.gameObject(), {}});
     }
     static void Stay(Behaviour& b, Collider2D& other) { b.OnTriggerStay2D(other); }
-    static void Exit(Behaviour& b, Collider2D& other, bool trigger) {
+    static void Exit(Behaviour& b, Collider2D&, Collider2D& other, bool trigger) {
         if (trigger)
             b.OnTriggerExit2D(other);
         else
-            b.OnCollisionExit2D(Collision{nullptr, &other, &other.gameObject()});
+            b.OnCollisionExit2D(Collision{nullptr, &other, &other.gameObject(), {}});
     }
     static constexpr const char* kEnter[2] = {"OnCollisionEnter2D", "OnTriggerEnter2D"};
     static constexpr const char* kExit[2] = {"OnCollisionExit2D", "OnTriggerExit2D"};
@@ -121,12 +128,12 @@ bool MayTouch(const C& a, const C& b) {
 }
 
 template <class C>
-void SendBoth(const Contact<C>& c, const char* handler, void (*deliver)(Behaviour&, C&, bool)) {
+void SendBoth(const Contact<C>& c, const char* handler, void (*deliver)(Behaviour&, C&, C&, bool)) {
     const bool trigger = c.trigger;
     C* a = c.a;
     C* b = c.b;
-    ColliderEvents::Send(a->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *b, trigger); });
-    ColliderEvents::Send(b->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *a, trigger); });
+    ColliderEvents::Send(a->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *a, *b, trigger); });
+    ColliderEvents::Send(b->gameObject(), handler, [&](Behaviour& beh) { deliver(beh, *b, *a, trigger); });
 }
 
 template <class C>
@@ -136,7 +143,7 @@ void Deliver(const std::vector<Contact<C>>& ended, const std::vector<Contact<C>>
     for (const auto& c : ended) SendBoth<C>(c, W::kExit[c.trigger], &W::Exit);
     for (const auto& c : started) SendBoth<C>(c, W::kEnter[c.trigger], &W::Enter);
     for (const auto& c : staying)
-        SendBoth<C>(c, W::kStay, [](Behaviour& beh, C& other, bool) { W::Stay(beh, other); });
+        SendBoth<C>(c, W::kStay, [](Behaviour& beh, C&, C& other, bool) { W::Stay(beh, other); });
 }
 
 // The broad phase: the pairs (i < j) whose boxes touch, found by sorting the boxes along
@@ -243,6 +250,21 @@ void ContactTracker::FixedStep() {
 void ContactTracker::EndFrame() {
     EndContactsOfLeavers<Collider>();
     EndContactsOfLeavers<Collider2D>();
+}
+
+void ContactTracker::SweptInto(Collider& mover, Collider& other, const Vector3& point, const Vector3& normal) {
+    if (!MayTouch(mover, other)) return;
+    Collider* a = &mover;
+    Collider* b = &other;
+    if (b->creationOrder() < a->creationOrder()) std::swap(a, b);
+    auto& book = books().contacts3;
+    if (!book.emplace(std::make_pair(a->creationOrder(), b->creationOrder()), Contact<Collider>{a, b, false}).second) return;
+    ColliderEvents::Send(mover.gameObject(), "OnCollisionEnter", [&](Behaviour& beh) {
+        beh.OnCollisionEnter(Collision{&other, nullptr, &other.gameObject(), {ContactPoint{point, normal, &mover, &other}}});
+    });
+    ColliderEvents::Send(other.gameObject(), "OnCollisionEnter", [&](Behaviour& beh) {
+        beh.OnCollisionEnter(Collision{&mover, nullptr, &mover.gameObject(), {ContactPoint{point, -normal, &other, &mover}}});
+    });
 }
 
 void ContactTracker::Forget(const Collider& collider) { ForgetIn(books().contacts3, collider); }

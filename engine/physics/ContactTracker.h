@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 
 class Collider;
@@ -30,6 +32,11 @@ class ContactTracker {
 public:
     static void FixedStep();
     static void EndFrame();
+    // A moving body's collider `mover` swept into the solid `other` at `point` (`normal`
+    // pointing from `other` toward the mover): both get OnCollisionEnter now, with that
+    // point first in their contacts, unless the pair already touches; from then on the
+    // pair is watched like any other (an exit once they stop overlapping).
+    static void SweptInto(Collider& mover, Collider& other, const Vector3& point, const Vector3& normal);
     // Drops a collider's contacts without events (its destructor).
     static void Forget(const Collider& collider);
     static void Forget(const Collider2D& collider);

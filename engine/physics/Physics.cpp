@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 struct State {
     bool hitTriggers = true;
+    Vector3 gravity{0.f, -9.81f, 0.f};
     std::array<std::uint32_t, 32> ignored{};  // bit b of ignored[a]: layers a and b never touch
 };
 State& state() {
@@ -115,6 +116,9 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     }
     return out;
 }
+
+Vector3 Physics::gravity() { return state().gravity; }
+void Physics::SetGravity(const Vector3& g) { state().gravity = g; }
 
 bool Physics::queriesHitTriggers() { return state().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { state().hitTriggers = hit; }

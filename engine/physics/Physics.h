@@ -43,6 +43,10 @@ public:
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
+    // The pull on the 3D rigid bodies (Rigidbody), units per second squared; (0, -9.81, 0).
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& g);
+
     // Layers whose colliders never touch each other (contacts only; queries use masks).
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
@@ -53,7 +57,7 @@ public:
     // The colliders that take part now, in creation order.
     static std::vector<Collider*> ActiveColliders();
 
-    // Back to the defaults: triggers are hit, no layer pair is ignored.
+    // Back to the defaults: triggers are hit, no layer pair is ignored, the usual gravity.
     static void Reset();
 };
 

@@ -44,6 +44,13 @@ Bounds Shape3D::bounds() const {
     return Bounds(center_, e * 2.f);
 }
 
+float Shape3D::Reach(const Vector3& dir) const {
+    float reach = Vector3::Dot(center_, dir);
+    if (kind_ == Kind::Sphere) return reach + radius_;
+    for (int i = 0; i < 3; ++i) reach += Component(half_, i) * std::fabs(Vector3::Dot(axes_[i], dir));
+    return reach;
+}
+
 std::optional<Shape3D::Hit> Shape3D::Intersect(const Ray& ray, float maxDistance) const {
     return kind_ == Kind::Box ? IntersectBox(ray, maxDistance) : IntersectSphere(ray, maxDistance);
 }

@@ -39,6 +39,9 @@ public:
     std::optional<Hit> Intersect(const Ray& ray, float maxDistance) const;
     // Touching counts as overlapping.
     bool Overlaps(const Shape3D& other) const;
+    // How far the solid reaches along the unit direction `dir`: the largest dot product of
+    // `dir` with a point of the solid.
+    float Reach(const Vector3& dir) const;
 
 private:
     Shape3D() = default;

@@ -82,8 +82,13 @@ void Application::SetScreenSize(int width, int height) {
 
 Application::ScreenOrientation Application::screenOrientation() { return state().orientation; }
 void Application::SetScreenOrientation(ScreenOrientation orientation) {
-    state().orientation = orientation;
-    state().orientations.push_back(orientation);
+    State& s = state();
+    s.orientation = orientation;
+    s.orientations.push_back(orientation);
+    // The phone turns: the screen's long side follows the orientation.
+    const bool landscape = orientation == Orient::LandscapeLeft || orientation == Orient::LandscapeRight;
+    const bool portrait = orientation == Orient::Portrait || orientation == Orient::PortraitUpsideDown;
+    if ((landscape && s.width < s.height) || (portrait && s.width > s.height)) std::swap(s.width, s.height);
 }
 const std::vector<Application::ScreenOrientation>& Application::orientationChanges() {
     return state().orientations;

@@ -36,6 +36,8 @@ public:
     static void SetScreenSize(int width, int height);
 
     static ScreenOrientation screenOrientation();
+    // A landscape orientation makes the screen wider than high, a portrait one higher than
+    // wide (its width and height swap when they do not); auto-rotation keeps the screen.
     static void SetScreenOrientation(ScreenOrientation orientation);
     // Every orientation set since the last reset, oldest first.
     static const std::vector<ScreenOrientation>& orientationChanges();
