@@ -6,6 +6,7 @@
 #include "scenes/ReturnScene.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/HouseScene.h"
+#include "scenes/minigames/BowAndArrowScene.h"
 #include "scenes/minigames/BricksScene.h"
 #include "scenes/minigames/CarGameScene.h"
 #include "scenes/minigames/ClockJumpScene.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColourCircle, BuildColourCircleScene);
     Register(SceneIndex::kTapAndJump, BuildTapAndJumpScene);
     Register(SceneIndex::kClockJump, BuildClockJumpScene);
+    Register(SceneIndex::kBowAndArrow, BuildBowAndArrowScene);
     Register(SceneIndex::kCarGame, BuildCarGameScene);
     Register(SceneIndex::kReturn, BuildReturnScene);
     Register(SceneIndex::kTicTacToe, BuildTicTacToeScene);

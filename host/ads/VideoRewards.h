@@ -26,6 +26,8 @@ inline constexpr const char* kDupliCoinsBubbles = "DupliCoinsBubbles";
 inline constexpr const char* kDupliCoinsTapNJump = "DupliCoinsTapNJump";
 inline constexpr const char* kDupliCoinsClocks = "DupliCoinsClocks";
 inline constexpr const char* kDupliCoinsCircle = "DupliCoinsCircle";
+// The bow game's game-over video: the game offers no reward for it, and it pays nothing.
+inline constexpr const char* kGameOverArrowVideo = "GameOverArrowVideo";
 // Positions paid in the house.
 inline constexpr const char* kZaSpavanje = "zaSpavanje";        // the sleep drink
 inline constexpr const char* kLevelVideo = "LevelVideo";        // the level-up panel: its coins once more
@@ -52,7 +54,7 @@ inline constexpr const char* kCircleReceiver = "MainMenu";
 
 struct Reward {
     const char* position;
-    const char* receiver;     // the object sent `method`
+    const char* receiver;     // the object sent `method`; none: the video pays nothing
     const char* method;
     bool house;               // a house manager's operation: it takes the position
     int onlyInScene = -1;     // else: only while this scene is loaded; in any other nothing
@@ -72,6 +74,7 @@ inline constexpr Reward kRewards[] = {
     {kDupliCoinsTapNJump, kTapNJumpReceiver, kOdgledano, false},
     {kDupliCoinsClocks, kClocksReceiver, kOdgledano, false},
     {kDupliCoinsCircle, kCircleReceiver, kOdgledano, false},
+    {kGameOverArrowVideo, nullptr, nullptr, false},
     {kLevelVideo, HouseMessages::kObject, HouseMessages::kPayLevelVideo, true},
     {kMaskeOdgledao, HouseMessages::kObject, HouseMessages::kBuyWatchVideo, true},
     {kHrana, HouseMessages::kObject, HouseMessages::kPayVideoFood, true},

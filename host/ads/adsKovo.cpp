@@ -171,6 +171,7 @@ void adsKovo::IzAS_OdgledaoVideo(const std::string& kojivideo) {
 // The receiver pays, by name. A house reward whose managers' object is not there finds the
 // house not loaded; one that no behaviour of the object takes has no manager to pay it.
 void adsKovo::Pay(const VideoRewards::Reward& reward, const std::string& position) {
+    if (!reward.receiver) return;
     if (reward.onlyInScene >= 0 && ActiveScene() != reward.onlyInScene) return;
     const engine::MethodArg arg = reward.house ? engine::MethodArg(position) : engine::MethodArg();
     const int reached = GameObject::SendMessageTo(reward.receiver, reward.method, arg);

@@ -11,6 +11,7 @@
 #include "engine/platform/StandInHost.h"
 #include "engine/ui/Button.h"
 #include "host/ads/adsKovo.h"
+#include "minigames/action/bow/rotateArrow.h"
 #include "minigames/action/car/CarControl.h"
 #include "minigames/action/car/PutSkripta.h"
 #include "minigames/arcade/bricks/Dead.h"
@@ -66,6 +67,7 @@ void MiniGameTest::ResetStatics() {
     CarControl::CanPlay = CarControl::Wrecked = false;
     CarControl::Draw = static_cast<int (*)(int, int)>(&engine::Random::Range);
     PutSkripta::Speed = PutSkripta::kStartSpeed;
+    rotateArrow::CoinsNumber = 0;
 }
 
 void MiniGameTest::SetUp() {

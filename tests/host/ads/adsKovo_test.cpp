@@ -173,6 +173,16 @@ TEST_F(AdsTest, CarRewardOutsideTheCarGameDoesNothingAndDoesNotFallThrough) {
     EXPECT_TRUE(EventLog::events().empty()) << "neither the car in the house nor the house is reached";
 }
 
+TEST_F(AdsTest, TheBowGamesGameOverVideoPaysNothingInAnyScene) {
+    for (int scene : {kHouse, kBoot}) {
+        Load(scene);
+        MakeAds();
+        WatchVideo("GameOverArrowVideo");
+        EXPECT_TRUE(EventLog::events().empty()) << scene;
+        EXPECT_FALSE(Log::Contains("video reward outside the house")) << scene;
+    }
+}
+
 struct HouseRoute {
     const char* position;
     const char* operation;
@@ -193,14 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Positions, HouseRewardRoute,
                          ::testing::Values(HouseRoute{"zaSpavanje", "PaySleepVideo"}, HouseRoute{"LevelVideo", "PayLevelVideo"},
                                            HouseRoute{"MaskeOdgledao", "BuyWatchVideo"}, HouseRoute{"Hrana", "PayVideoFood"},
                                            HouseRoute{"HranaUbrzaj", "PaySpeedUpVideo"},
-                                           HouseRoute{"MainScena", "PayWatchedVideo"},
-                                           HouseRoute{"GameOverArrowVideo", "PayWatchedVideo"}),
+                                           HouseRoute{"MainScena", "PayWatchedVideo"}),
                          [](const auto& info) { return std::string(info.param.position); });
 
 TEST_F(AdsTest, HouseRewardsOutsideTheHousePayNothing) {
     Load(kBoot);
     MakeAds();
-    for (const char* position : {"MainScena", "GameOverArrowVideo", "Hrana", "HranaUbrzaj", "zaSpavanje", "LevelVideo"}) {
+    for (const char* position : {"MainScena", "Hrana", "HranaUbrzaj", "zaSpavanje", "LevelVideo"}) {
         WatchVideo(position);
         EXPECT_TRUE(Log::Contains(std::string("video reward outside the house: ") + position)) << position;
     }
