@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
+#include "host/ads/VideoRewards.h"
 #include "host/ads/adsKovo.h"
 #include "host/l10n/TextManager.h"
 #include "minigames/action/bow/RisingText.h"
@@ -51,7 +52,7 @@ constexpr int kBackAdvertArrows = 14;
 
 constexpr const char* kOverInterstitial = "GameOverArrowInt";
 constexpr const char* kOverInterstitialEvent = "GameOverArrow_Interstitial";
-constexpr const char* kOverVideo = "GameOverArrowVideo";
+constexpr const char* kOverVideo = VideoRewards::kGameOverArrowVideo;
 constexpr const char* kOverVideoEvent = "GameOverArrow_RewVideo";
 constexpr const char* kBackInterstitial = "ArrowNaBackInt";
 constexpr const char* kBackInterstitialEvent = "ArrowNaBack_Interstitial";

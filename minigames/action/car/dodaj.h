@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "host/ads/VideoRewards.h"
 
 namespace engine {
 class AudioSource;
@@ -13,8 +14,8 @@ class Text;
 // Log line: "GAMEOVER VIDEOOO!!!!!" (the continue video asked for).
 class dodaj : public engine::Behaviour {
 public:
-    static constexpr const char* kObject = "car";
-    static constexpr const char* kVideoPosition = "zaGameOver";
+    static constexpr const char* kObject = VideoRewards::kCarReceiver;
+    static constexpr const char* kVideoPosition = VideoRewards::kZaGameOver;
     static constexpr const char* kRewardEvent = "ContinueReward_Cars";
     static constexpr float kSpeedStep = 0.2f;
 
