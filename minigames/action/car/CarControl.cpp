@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/util/Random.h"
 #include "host/ads/adsKovo.h"
+#include "minigames/arcade/hub/GameOverPattern.h"
 #include "minigames/action/car/PutSkripta.h"
 #include "minigames/action/car/audioManager.h"
 
@@ -30,10 +31,8 @@ using engine::Time;
 namespace {
 constexpr const char* kLogDiamond = "DajDijamantttttttt";
 
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-bool Shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+void Show(GameObject* o, bool shown) { GameOverPattern::Show(o, shown); }
+bool Shown(const GameObject* o) { return GameOverPattern::Shown(o); }
 } // namespace
 
 void CarControl::Awake() {

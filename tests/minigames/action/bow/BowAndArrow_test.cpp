@@ -62,6 +62,14 @@ protected:
         return a && a->GetComponent<rotateArrow>()->collisionOccurred;
     }
     std::string TextOf(const std::string& name) { return Component<engine::Text>(name).text; }
+    // The last arrow ends, as a miss does, with `points` scored in the game.
+    void EndGame(int points) {
+        game().score = points;
+        game().arrows = 0;
+        GameObject::Destroy(Arrow());
+        Frame();
+        game().createArrow(false);
+    }
 };
 
 TEST(BowBands, PointsByTheDistanceFromTheMiddleWithStrictBounds) {
@@ -213,12 +221,8 @@ TEST_F(Bow, GameOverAsksForTheInterstitialOrTheVideoAndKeepsTheBestAtOnce) {
         Open(kBow);
         adsKovo::IMA_rewardVideo = c.video;
         ASSERT_TRUE(Click("startGame"));
-        game().score = 30;
-        game().arrows = 0;
         HostCalls();
-        GameObject::Destroy(Arrow());
-        Frame();
-        game().createArrow(false);
+        EndGame(30);
         EXPECT_EQ(HostCalls(), c.calls);
         EXPECT_EQ(game().gameState, State::over);
         EXPECT_TRUE(Shown("gameOverCanvas"));
@@ -240,11 +244,7 @@ TEST_F(Bow, GameOverAsksForTheInterstitialOrTheVideoAndKeepsTheBestAtOnce) {
     EXPECT_EQ(rotateArrow::CoinsNumber, 0);
     // A score below the best goes straight back to the menu.
     ASSERT_TRUE(Click("startGame"));
-    game().score = 10;
-    game().arrows = 0;
-    GameObject::Destroy(Arrow());
-    Frame();
-    game().createArrow(false);
+    EndGame(10);
     ASSERT_TRUE(Click("checkHighScore"));
     EXPECT_FALSE(Shown("highscoreCanvas"));
     EXPECT_TRUE(Shown("menuCanvas"));
