@@ -325,7 +325,9 @@ bool HeadlessDriver::RunScreenshot(const std::vector<std::string>& t, int n) {
 }
 
 bool HeadlessDriver::Press(const std::string& name, int line) {
-    GameObject* o = GameObject::FindAny(name);
+    // A shown object of that name before a hidden one (a hidden template's copy).
+    GameObject* o = GameObject::Find(name);
+    if (!o) o = GameObject::FindAny(name);
     if (!o) return Fail(line, "no object " + name);
     if (!o->activeInHierarchy()) return Fail(line, "object " + name + " is not shown");
     if (UiPress(*o)) return true;

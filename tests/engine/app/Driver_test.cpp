@@ -231,3 +231,22 @@ TEST(ProgramScript, TheUsageListsEveryCommand) {
 }
 
 } // namespace
+
+struct PressCounter : Behaviour {
+    int presses = 0;
+    void OnPointerClick(const PointerEvent&) override { ++presses; }
+};
+
+TEST_F(Driver, PressTakesTheShownObjectOfANameBeforeAHiddenOne) {
+    // A hidden template's child comes first in the hierarchy; its shown copy is pressed.
+    GameObject* templ = GameObject::Create("Template");
+    auto& hidden = GameObject::Create("Buy", templ)->AddComponent<PressCounter>();
+    templ->SetActive(false);
+    auto& shown = GameObject::Create("Buy")->AddComponent<PressCounter>();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    std::istringstream script("frames 1\npress Buy\n");
+    EXPECT_EQ(d.Run(script), 0) << err.str();
+    EXPECT_EQ(shown.presses, 1);
+    EXPECT_EQ(hidden.presses, 0);
+}
