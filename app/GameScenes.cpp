@@ -16,6 +16,7 @@
 #include "scenes/minigames/Scene2048.h"
 #include "scenes/minigames/TapAndJumpScene.h"
 #include "scenes/minigames/TicTacToeScene.h"
+#include "scenes/minigames/bird/BirdPlayScene.h"
 #include "startup/HouseManagers.h"
 
 namespace {
@@ -40,4 +41,5 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColourLines, BuildColourLinesScene);
     Register(SceneIndex::kDonut, BuildDonutScene);
     Register(SceneIndex::kRunner, BuildRunnerScene);
+    Register(SceneIndex::kBirdPlay, BuildBirdPlayScene);
 }
