@@ -16,6 +16,7 @@
 #include "scenes/minigames/Scene2048.h"
 #include "scenes/minigames/TapAndJumpScene.h"
 #include "scenes/minigames/TicTacToeScene.h"
+#include "scenes/minigames/bird/BirdMenuScenes.h"
 #include "scenes/minigames/bird/BirdPlayScene.h"
 #include "startup/HouseManagers.h"
 
@@ -41,5 +42,10 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColourLines, BuildColourLinesScene);
     Register(SceneIndex::kDonut, BuildDonutScene);
     Register(SceneIndex::kRunner, BuildRunnerScene);
+    Register(SceneIndex::kBirdMenu, BuildBirdMenuScene);
     Register(SceneIndex::kBirdPlay, BuildBirdPlayScene);
+    Register(SceneIndex::kBirds, BuildBirdListScene);
+    Register(SceneIndex::kShop, BuildBirdShopScene);
+    Register(SceneIndex::kShopMenu, BuildBirdShopMenuScene);
+    Register(SceneIndex::kSplash, BuildBirdSplashScene);
 }
