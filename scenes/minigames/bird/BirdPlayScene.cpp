@@ -216,6 +216,7 @@ void BuildBirdPlayScene() {
         over->SetActive(true);
     });
     game.Thanksforwatching = MiniGameKit::Panel("Thanksforwatching", canvas);
+    MiniGameKit::Bound(game.Thanksforwatching, {0, -100}, dupli, "Reset");
     MiniGameKit::Bound("Close", game.Thanksforwatching, {0, -300}, [thanks = game.Thanksforwatching, over] {
         thanks->SetActive(false);
         over->SetActive(true);

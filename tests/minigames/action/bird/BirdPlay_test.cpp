@@ -225,6 +225,15 @@ TEST_F(BirdPlay, AWatchedVideoPaysTheRunsCandiesAgain) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "callFlurry_single DoubleCoins_Birds"), calls.end());
     Seconds(1.6);
     EXPECT_EQ(GameObject::Find("Bird"), nullptr);
+    // Play again from the thanks panel: heading right, no pickup waiting.
+    BirdMove::pravacPticeDesno = false;
+    rightScript::brBombonica = 1;
+    ASSERT_TRUE(Click("Reset"));
+    EXPECT_TRUE(BirdMove::pravacPticeDesno);
+    EXPECT_EQ(rightScript::brBombonica, 0);
+    Frame();
+    EXPECT_TRUE(Shown("Bird"));
+    EXPECT_EQ(CandyScore::NoviNovac, 10);  // the visit's coins carry over to the next run
 }
 
 TEST_F(BirdPlay, TheBackKeyByTheMomentOfTheRun) {
