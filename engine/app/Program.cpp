@@ -143,8 +143,6 @@ int RunProgram(int argc, char** argv, const ProgramSetup& game) {
         options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic, kStoreStateFile);
     StoreService::SetCurrent(store);
     Application::SetIsDevice(options->device);
-    // The engine seeds the random numbers with their default as it starts: it starts first.
-    Engine::Get();
     if (options->seed) Random::InitState(*options->seed);
 
     Desktop desktop;
