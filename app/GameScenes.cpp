@@ -18,6 +18,8 @@
 #include "scenes/minigames/Scene2048.h"
 #include "scenes/minigames/TapAndJumpScene.h"
 #include "scenes/minigames/TicTacToeScene.h"
+#include "scenes/minigames/bird/BirdMenuScenes.h"
+#include "scenes/minigames/bird/BirdPlayScene.h"
 #include "startup/HouseManagers.h"
 
 namespace {
@@ -44,4 +46,10 @@ void RegisterGameScenes() {
     Register(SceneIndex::kColourLines, BuildColourLinesScene);
     Register(SceneIndex::kDonut, BuildDonutScene);
     Register(SceneIndex::kRunner, BuildRunnerScene);
+    Register(SceneIndex::kBirdMenu, BuildBirdMenuScene);
+    Register(SceneIndex::kBirdPlay, BuildBirdPlayScene);
+    Register(SceneIndex::kBirds, BuildBirdListScene);
+    Register(SceneIndex::kShop, BuildBirdShopScene);
+    Register(SceneIndex::kShopMenu, BuildBirdShopMenuScene);
+    Register(SceneIndex::kSplash, BuildBirdSplashScene);
 }

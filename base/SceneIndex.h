@@ -24,6 +24,11 @@ inline constexpr int kBricks = 15;
 inline constexpr int kColourLines = 16;
 inline constexpr int kDonut = 17;
 inline constexpr int kRunner = 18;
+// The bird game's other screens, loaded by name.
+inline constexpr int kBirds = 19;     // the bird list
+inline constexpr int kShop = 20;
+inline constexpr int kShopMenu = 21;
+inline constexpr int kSplash = 22;    // the bird game's opening screen
 
 struct Scene {
     int index;
@@ -39,6 +44,8 @@ inline constexpr Scene kScenes[] = {
     {k2048, "Game2048"},        {kBirdMenu, "MainMenu"},       {kBirdPlay, "Scene"},
     {kBricks, "Bricks"},        {kColourLines, "ColourLines"}, {kDonut, "Donut"},
     {kRunner, "EndlessRunner"},
+    {kBirds, "Birds"},          {kShop, "Shop"},               {kShopMenu, "ShopMenu"},
+    {kSplash, "Splash"},
 };
 
 // The name of scene `index`; "" for an index that is no scene of the game.

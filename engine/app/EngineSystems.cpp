@@ -21,6 +21,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/util/Random.h"
 #include "engine/util/Tween.h"
@@ -43,6 +44,7 @@ void InstallEngineSystems(Engine& engine) {
     Canvas::Reset();
     LayoutGroup::Reset();
     EventSystem::Reset();
+    GUI::Reset();
     AnimationSystem::Reset();
     Physics::Reset();
     Physics2D::Reset();
@@ -61,6 +63,7 @@ void InstallEngineSystems(Engine& engine) {
     // Pointer events from this frame's input: UI elements, then colliders.
     engine.AddFrameHook(Engine::Phase::FrameStart, EventSystem::ProcessPointer);
     engine.AddFrameHook(Engine::Phase::FrameStart, ColliderPointer::BeginFrame);
+    engine.AddFrameHook(Engine::Phase::FrameStart, GUI::BeginFrame);
     // The 2D and 3D bodies move after each fixed step's FixedUpdate, then the contacts are
     // told.
     engine.AddFrameHook(Engine::Phase::AfterFixedStep, World2D::FixedStep);
@@ -72,6 +75,8 @@ void InstallEngineSystems(Engine& engine) {
     // After the late updates: UI layout, and the contacts of objects moved or removed.
     engine.AddFrameHook(Engine::Phase::AfterLateUpdate, Canvas::ForceUpdateCanvases);
     engine.AddFrameHook(Engine::Phase::AfterLateUpdate, ContactTracker::EndFrame);
+    // The immediate-mode pass follows these hooks.
+    engine.AddFrameHook(Engine::Phase::AfterLateUpdate, GUI::BeginPass);
 }
 
 } // namespace engine

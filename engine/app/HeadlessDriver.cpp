@@ -26,6 +26,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/TextSource.h"
 #include "engine/ui/UiPress.h"
+#include "engine/util/Random.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"frames", "frames N", &HeadlessDriver::RunFrames},
         {"wait", "wait S", &HeadlessDriver::RunWait},
         {"clock", "clock +S | clock =EPOCH", &HeadlessDriver::RunClock},
+        {"seed", "seed N", &HeadlessDriver::RunSeed},
         {"set", "set pref int|float|string KEY VALUE", &HeadlessDriver::RunSet},
         {"load", "load SCENE (a build index or a name)", &HeadlessDriver::RunLoad},
         {"send", "send OBJECT METHOD [ARG]", &HeadlessDriver::RunSend},
@@ -198,6 +200,13 @@ bool HeadlessDriver::RunClock(const std::vector<std::string>& t, int n) {
     long long epoch = 0;
     if (t[1][0] != '=' || !ToInt(t[1].substr(1), epoch)) return Fail(n, "clock takes +SECONDS or =EPOCH");
     DeviceClock::Set(epoch);
+    return true;
+}
+
+bool HeadlessDriver::RunSeed(const std::vector<std::string>& t, int n) {
+    long long seed = 0;
+    if (!Takes(t, 1, 1) || !ToInt(t[1], seed) || seed < 0 || seed > UINT32_MAX) return Fail(n, "seed takes a whole number from 0 to 4294967295");
+    Random::InitState(static_cast<std::uint32_t>(seed));
     return true;
 }
 
@@ -325,7 +334,9 @@ bool HeadlessDriver::RunScreenshot(const std::vector<std::string>& t, int n) {
 }
 
 bool HeadlessDriver::Press(const std::string& name, int line) {
-    GameObject* o = GameObject::FindAny(name);
+    // A shown object of that name before a hidden one (a hidden template's copy).
+    GameObject* o = GameObject::Find(name);
+    if (!o) o = GameObject::FindAny(name);
     if (!o) return Fail(line, "no object " + name);
     if (!o->activeInHierarchy()) return Fail(line, "object " + name + " is not shown");
     if (UiPress(*o)) return true;

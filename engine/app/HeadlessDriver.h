@@ -18,7 +18,7 @@ class StandInStore;
 // Runs the game from a script, one command per line (blank lines and lines starting
 // with # are skipped), printing what the script asks for. The commands are the table in
 // Commands() (Usage() lists them); a new command is a line there and a handler:
-//   frames N | wait S | clock +S | clock =EPOCH
+//   frames N | wait S | clock +S | clock =EPOCH | seed N (the random numbers from here on)
 //   set pref int|float|string KEY VALUE
 //   load SCENE (a build index or a name; loaded at the end of one frame)
 //   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG] | hostfail METHOD on|off
@@ -72,6 +72,7 @@ private:
     bool RunFrames(const Args& t, int line);
     bool RunWait(const Args& t, int line);
     bool RunClock(const Args& t, int line);
+    bool RunSeed(const Args& t, int line);
     bool RunSet(const Args& t, int line);
     bool RunLoad(const Args& t, int line);
     bool RunSend(const Args& t, int line);

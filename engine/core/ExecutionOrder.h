@@ -24,7 +24,8 @@
 //      moment they became ready, then the order they last yielded): NextFrame, Seconds,
 //      RealSeconds and Until waits; none of them resumes in the frame it was made.
 //   7. Animation, then tweens.
-//   8. LateUpdate, then UI layout and the contacts of objects moved since the last step.
+//   8. LateUpdate, then UI layout and the contacts of objects moved since the last step,
+//      then the immediate-mode interface's pass (OnGUI).
 //   9. Routines waiting for EndOfFrame.
 //  10. Destroys that are due, in request order: OnDisable (if enabled), then OnDestroy.
 //  11. A requested scene load: every behaviour of the current scene gets OnDisable, then

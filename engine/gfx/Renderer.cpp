@@ -11,6 +11,8 @@ Renderer::Renderer(const Renderer& o)
     if (ownsMaterial_ && material_) material_ = std::make_shared<Material>(*material_);
 }
 
+Bounds Renderer::bounds() const { return Bounds(gameObject().transform().position(), {}); }
+
 bool Renderer::isVisible() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {

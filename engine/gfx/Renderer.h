@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 
 namespace engine {
 
@@ -15,10 +16,16 @@ class Material;
 // is copied, so changing it changes this renderer only. sharedMaterial() is the one
 // given (loaded from MaterialLibrary, or shared by several renderers). A copy made by
 // Instantiate gets its own copy of an own material.
+//
+// bounds() is the world box around what is drawn: for a sprite, its rectangle placed,
+// turned and scaled by the object's world transform; for anything else, an empty box at
+// the object's position.
 class Renderer : public Component {
 public:
     Renderer() = default;
     Renderer(const Renderer& o);
+
+    virtual Bounds bounds() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e) { enabled_ = e; }

@@ -14,6 +14,9 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+
+    // Without a sprite, an empty box at the object's position.
+    Bounds bounds() const override;
 };
 
 } // namespace engine

@@ -332,6 +332,11 @@ void Engine::Step(double seconds) {
         if (b && b->started_ && b->enabledCalled_ && !b->destroyed()) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
     RunHooks(Phase::AfterLateUpdate);
+    const std::size_t g = behaviours_.size();
+    for (std::size_t i = 0; i < g; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabledCalled_ && !b->destroyed()) Guard(*b, "OnGUI", [b] { b->OnGUI(); });
+    }
     routines_.RunEndOfFrame();
 
     ProcessDestroys();

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -225,9 +226,42 @@ TEST(ProgramScript, TheUsageListsEveryCommand) {
         ASSERT_EQ(line.rfind("  ", 0), 0u) << line;
         commands.push_back(line.substr(2, line.find(' ', 2) - 2));
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"frames", "wait", "clock", "set", "load", "send", "host", "hostfail",
+    EXPECT_EQ(commands, (std::vector<std::string>{"frames", "wait", "clock", "seed", "set", "load", "send", "host", "hostfail",
                                                   "press", "drag", "touch", "tap", "back", "focus", "pause", "quit",
                                                   "print", "screenshot"}));
 }
 
 } // namespace
+
+struct PressCounter : Behaviour {
+    int presses = 0;
+    void OnPointerClick(const PointerEvent&) override { ++presses; }
+};
+
+TEST_F(Driver, PressTakesTheShownObjectOfANameBeforeAHiddenOne) {
+    // A hidden template's child comes first in the hierarchy; its shown copy is pressed.
+    GameObject* templ = GameObject::Create("Template");
+    auto& hidden = GameObject::Create("Buy", templ)->AddComponent<PressCounter>();
+    templ->SetActive(false);
+    auto& shown = GameObject::Create("Buy")->AddComponent<PressCounter>();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    std::istringstream script("frames 1\npress Buy\n");
+    EXPECT_EQ(d.Run(script), 0) << err.str();
+    EXPECT_EQ(shown.presses, 1);
+    EXPECT_EQ(hidden.presses, 0);
+}
+
+TEST_F(Driver, SeedStartsTheRandomNumbersAgain) {
+    Random::InitState(5);
+    const float first = Random::value();
+    Random::value();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    std::istringstream script("seed 5\n");
+    EXPECT_EQ(d.Run(script), 0) << err.str();
+    EXPECT_EQ(Random::value(), first);
+    HeadlessDriver again(out, err, nullptr);
+    std::istringstream bad("seed -1\n");
+    EXPECT_EQ(again.Run(bad), 2);
+}

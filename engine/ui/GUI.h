@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class GUISkin;
+class Texture2D;
+
+// Immediate-mode controls, drawn by behaviours in their OnGUI pass (once a frame, after
+// the late updates and the UI layout, in creation order). Rectangles are (left, top,
+// width, height) in screen pixels from the screen's top-left corner.
+//
+// A button is clicked when the primary pointer went down inside its rectangle and is
+// released inside it: Button returns true in the pass of the frame of the release. The
+// skin is reset to none at the start of each pass; a behaviour sets it before drawing.
+// What each pass drew is kept until the next one, for tests and the driver.
+class GUI {
+public:
+    static inline std::shared_ptr<GUISkin> skin;
+
+    static bool Button(const Rect& position, const std::string& text);
+    static bool Button(const Rect& position, const std::shared_ptr<Texture2D>& image);
+    static void Box(const Rect& position, const std::string& text);
+
+    struct Control {
+        enum class Kind { Button, Box };
+        Kind kind;
+        Rect rect;
+        std::string text;   // a texture's name for a button that shows one
+        std::string skin;   // the skin's name; "" for none
+    };
+    // The controls drawn in the last pass, in drawing order.
+    static const std::vector<Control>& drawn();
+    // A screen point (pixels from the bottom left, as Input gives them) in GUI
+    // coordinates.
+    static Vector2 ToGui(const Vector2& screen);
+
+    // Frame hooks: where the pointer went down (after Input), and a new pass (before the
+    // OnGUI handlers).
+    static void BeginFrame();
+    static void BeginPass();
+    static void Reset();
+
+private:
+    static bool Clicked(const Rect& position);
+    static void Record(Control::Kind kind, const Rect& position, const std::string& text);
+};
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "minigames/action/bird/CandyScript.h"
+
+#include "minigames/action/bird/CandyScore.h"
+
+void CandyScript::Count() { CandyScore::AddPoint(); }
