@@ -5,7 +5,8 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PACKAGES = g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            libsqlite3-dev nlohmann-json3-dev libpng-dev libpugixml-dev libbox2d-dev \
-           libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb
+           libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb \
+           libsoundtouch-dev
 # Only the benchmarks use these (a reference to measure against); the game never links them.
 BENCH_PACKAGES = libopencv-dev
 

@@ -2,11 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/HeadlessScreen.h"
+#include "engine/audio/Microphone.h"
+#include "engine/audio/WavReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -140,7 +145,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"hostfail", "hostfail METHOD on|off", &HeadlessDriver::RunHostFail},
         {"press", "press OBJECT", &HeadlessDriver::RunPress},
         {"drag", "drag OBJECT TO_OBJECT", &HeadlessDriver::RunDrag},
-        {"touch", "touch down|move|up X Y", &HeadlessDriver::RunTouch},
+        {"touch", "touch down|move|up X Y|OBJECT", &HeadlessDriver::RunTouch},
         {"tap", "tap X Y", &HeadlessDriver::RunTap},
         {"back", "back", &HeadlessDriver::RunBack},
         {"focus", "focus on|off", &HeadlessDriver::RunFocusOrPause},
@@ -148,6 +153,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"quit", "quit", &HeadlessDriver::RunQuit},
         {"print", "print scene|pref KEY|object NAME|state OBJECT|host|log", &HeadlessDriver::Print},
         {"screenshot", "screenshot FILE.png", &HeadlessDriver::RunScreenshot},
+        {"mic", "mic FILE.wav|off|on", &HeadlessDriver::RunMic},
     };
     return commands;
 }
@@ -277,9 +283,20 @@ bool HeadlessDriver::RunDrag(const std::vector<std::string>& t, int n) {
 }
 
 bool HeadlessDriver::RunTouch(const std::vector<std::string>& t, int n) {
-    double x = 0, y = 0;
-    if (!Takes(t, 3, 3) || !ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, "touch down|move|up X Y");
-    const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    static const char* usage = "touch down|move|up X Y|OBJECT";
+    if (!Takes(t, 2, 3)) return Fail(n, usage);
+    Vector2 p;
+    if (t.size() == 4) {
+        double x = 0, y = 0;
+        if (!ToDouble(t[2], x) || !ToDouble(t[3], y)) return Fail(n, usage);
+        p = {static_cast<float>(x), static_cast<float>(y)};
+    } else {
+        GameObject* o = GameObject::Find(t[2]);
+        if (!o) return Fail(n, "no shown object " + t[2]);
+        const auto at = ScreenPointOf(*o);
+        if (!at) return Fail(n, "object " + t[2] + " has no place on the screen");
+        p = *at;
+    }
     if (t[1] == "down")
         screen_->PointerDown(p);
     else if (t[1] == "move")
@@ -287,7 +304,7 @@ bool HeadlessDriver::RunTouch(const std::vector<std::string>& t, int n) {
     else if (t[1] == "up")
         screen_->PointerUp(p);
     else
-        return Fail(n, "touch down|move|up X Y");
+        return Fail(n, usage);
     return Frames(1);
 }
 
@@ -330,6 +347,31 @@ bool HeadlessDriver::RunScreenshot(const std::vector<std::string>& t, int n) {
     if (!Takes(t, 1, 1)) return Fail(n, "screenshot FILE.png");
     std::string error;
     if (!screen_->Screenshot(t[1], error)) return Fail(n, "screenshot " + t[1] + ": " + error);
+    return true;
+}
+
+bool HeadlessDriver::RunMic(const std::vector<std::string>& t, int n) {
+    if (!Takes(t, 1, 1)) return Fail(n, "mic FILE.wav|off|on");
+    if (t[1] == "off") {
+        Microphone::SetDevices({});
+        return true;
+    }
+    if (t[1] == "on") {
+        Microphone::SetDevices({Microphone::kDefaultDevice});
+        return true;
+    }
+    if (Microphone::devices().empty()) return Fail(n, "no capture device to feed (mic off)");
+    std::filesystem::path path(t[1]);
+    if (path.is_relative()) path = scriptFolder_ / path;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Fail(n, "cannot read " + path.string());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string error;
+    const auto clip = WavReader::Parse(path.filename().string(), bytes, error);
+    if (!clip) return Fail(n, "bad sound file " + path.string() + ": " + error);
+    std::vector<float> first(static_cast<std::size_t>(clip->samples()));
+    for (int i = 0; i < clip->samples(); ++i) first[static_cast<std::size_t>(i)] = clip->Sample(i, 0);
+    Microphone::Feed(first);
     return true;
 }
 

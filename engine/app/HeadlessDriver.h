@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ class StandInStore;
 //   set pref int|float|string KEY VALUE
 //   load SCENE (a build index or a name; loaded at the end of one frame)
 //   send OBJECT METHOD [ARG] | host OBJECT METHOD [ARG] | hostfail METHOD on|off
-//   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y | tap X Y
+//   press OBJECT | drag OBJECT TO_OBJECT | touch down|move|up X Y|OBJECT | tap X Y
+//   mic FILE.wav | mic off | mic on
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
 //   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
@@ -38,6 +40,12 @@ class StandInStore;
 // The pointer commands (touch, tap, drag) and the frames go through the run's screen
 // (DriverScreen): headless by default, a window when one is set; `screenshot` writes what
 // that screen shows, and prints nothing.
+// `touch` with an object name touches the object's screen point, as `drag` finds it. `mic`
+// feeds the first channel of a WAV file (16-bit or float) to the default capture device as
+// it is, at the rate the capture runs (no resampling); a relative path is taken from the
+// script's folder (SetScriptFolder; the current one for standard input). `mic off` takes
+// every capture device away, as a phone without the permission has none; `mic on` gives
+// the default one back.
 // An unknown command, a bad argument or a missing object prints "error: line N: ..." on the
 // error stream and ends the run with 2.
 class HeadlessDriver {
@@ -52,6 +60,8 @@ public:
     int status() const { return status_; }
     // Where the frames are shown and the pointer goes from now on.
     void SetScreen(std::shared_ptr<DriverScreen> screen);
+    // Where `mic` finds a relative file.
+    void SetScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
 
     static std::vector<std::string> Tokenize(const std::string& line, std::string& error);
     // One usage line per command, each indented by two spaces.
@@ -86,6 +96,7 @@ private:
     bool RunFocusOrPause(const Args& t, int line);
     bool RunQuit(const Args& t, int line);
     bool RunScreenshot(const Args& t, int line);
+    bool RunMic(const Args& t, int line);
 
     bool Fail(int line, const std::string& message);
     bool Frames(int n);
@@ -101,6 +112,7 @@ private:
     std::shared_ptr<StandInHost> host_;
     std::shared_ptr<StandInStore> store_;
     std::shared_ptr<DriverScreen> screen_;
+    std::filesystem::path scriptFolder_;
     int status_ = 0;
     bool ended_ = false;
 };

@@ -155,6 +155,7 @@ int RunProgram(int argc, char** argv, const ProgramSetup& game) {
     if (!options->scripted()) return RunRealTime(desktop.screen.get());
     HeadlessDriver driver(std::cout, std::cerr, host, store);
     driver.SetScreen(desktop.screen);
+    if (scriptFile.is_open()) driver.SetScriptFolder(std::filesystem::path(options->script).parent_path());
     const int status = driver.Run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
     std::cout.flush();
     return status;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMaxPitch = 3.f;
 constexpr double kFrameSlack = 1e-6;  // keeps 734.9999999 frames from reading as 734
+// Frames of the clip before a block that an output group's effect hears first.
+constexpr int kEffectLeadFrames = 16384;
 
 // Every source alive, in creation order. Never destroyed, so sources torn down at exit
 // can still take themselves out.
@@ -186,29 +188,58 @@ void AudioSource::GetSpectrumData(float* out, int size, int channel, FFTWindow w
         Reject("spectrum of size " + std::to_string(size), "not a power of two from 64 to 8192");
         return;
     }
-    if (!clip_) return;
-    if (channel < 0 || channel >= clip_->channels()) {
-        Reject("spectrum of channel " + std::to_string(channel),
-               "the clip has " + std::to_string(clip_->channels()) + " channels");
-        return;
-    }
-    if (!playing_ || paused_) return;
+    if (!clip_ || !CheckChannel("spectrum", channel) || !playing_ || paused_) return;
     // One engine thread: the block and the transform's work space are reused.
     static std::vector<float> block;
     static Spectrum spectrum;
-    const int n = 2 * size;
-    const int frames = clip_->samples();
+    block.resize(static_cast<std::size_t>(2 * size));
+    PlayedFrames(timeSamples(), 2 * size, channel, block.data());
+    spectrum.Compute(block.data(), size, window, out);
+}
+
+void AudioSource::GetOutputData(float* out, int n, int channel) const {
+    if (!out) {
+        Reject("output data", "no buffer");
+        return;
+    }
+    if (n < 1 || n > kMaxOutputData) {
+        Reject("output data of " + std::to_string(n) + " frames", "not 1 to " + std::to_string(kMaxOutputData));
+        return;
+    }
+    std::fill(out, out + n, 0.f);
+    if (!clip_ || !CheckChannel("output data", channel) || !playing_ || paused_) return;
     const int end = timeSamples();
-    block.assign(static_cast<std::size_t>(n), 0.f);
+    if (!output_ || !output_->hasPitchShift()) {
+        PlayedFrames(end, n, channel, out);
+        return;
+    }
+    // The effect hears a little of what came before, as it would have while playing.
+    const int lead = std::min(kEffectLeadFrames, std::max(0, end - n));
+    std::vector<float> heard(static_cast<std::size_t>(lead + n));
+    PlayedFrames(end, lead + n, channel, heard.data());
+    std::vector<float> shifted(heard.size());
+    output_->Apply(heard, shifted, 1, clip_->frequency());
+    std::copy(shifted.end() - n, shifted.end(), out);
+}
+
+bool AudioSource::CheckChannel(const char* what, int channel) const {
+    if (channel >= 0 && channel < clip_->channels()) return true;
+    Reject(std::string(what) + " of channel " + std::to_string(channel),
+           "the clip has " + std::to_string(clip_->channels()) + " channels");
+    return false;
+}
+
+void AudioSource::PlayedFrames(int end, int n, int channel, float* block) const {
+    const int frames = clip_->samples();
     for (int i = 0; i < n; ++i) {
         int frame = end - n + i;
-        if (frame < 0) {
-            if (!loop_) continue;
+        float v = 0.f;
+        if (frame >= 0 || loop_) {
             frame = ((frame % frames) + frames) % frames;
+            v = clip_->Sample(frame, channel) * volume_;
         }
-        block[static_cast<std::size_t>(i)] = clip_->Sample(frame, channel) * volume_;
+        block[i] = v;
     }
-    spectrum.Compute(block.data(), size, window, out);
 }
 
 void AudioSource::OnEnable() {

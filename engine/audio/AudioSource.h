@@ -82,6 +82,14 @@ public:
     // are silence, or the clip's end when it loops. `size` is a power of two from 64 to
     // 8192. Zeros when the source is not playing, and (logged) for a bad size or channel.
     void GetSpectrumData(float* out, int size, int channel, FFTWindow window) const;
+    // The `n` frames of `channel` ending at the play position as the source sounds: the
+    // main clip times the source's volume, through the effects of its output group (a
+    // pitch shift that reads on from a little before the block, so the block sounds as it
+    // does in the middle of the clip). Before the clip's start the frames are silence, or
+    // the clip's end when it loops. Zeros when the source is not playing, and (logged) for
+    // a null buffer, an `n` outside 1 to kMaxOutputData or a bad channel.
+    void GetOutputData(float* out, int n, int channel) const;
+    static constexpr int kMaxOutputData = 1 << 20;
 
     const std::vector<PlayRecord>& playLog() const { return playLog_; }
     void ClearPlayLog() { playLog_.clear(); }
@@ -107,6 +115,10 @@ private:
     void Advance(double seconds);
     bool CanPlay(const AudioClip* clip) const;
     void Reject(const std::string& what, const std::string& reason) const;
+    // False (logged) for a channel the clip does not have.
+    bool CheckChannel(const char* what, int channel) const;
+    // The `n` frames of `channel` ending at frame `end` times the volume, into `block`.
+    void PlayedFrames(int end, int n, int channel, float* block) const;
 
     std::shared_ptr<AudioClip> clip_;
     bool playing_ = false;  // the main clip

@@ -4,11 +4,13 @@
 
 #include <sstream>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/app/HeadlessDriver.h"
+#include "engine/audio/Microphone.h"
 #include "engine/app/Program.h"
 #include "engine/app/ProgramOptions.h"
 #include "engine/core/Behaviour.h"
@@ -134,6 +136,62 @@ TEST_F(Driver, LimitsOfCountsTimesAndValues) {
     EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
 }
 
+// A 16-bit mono WAV of the given samples at 8000 Hz.
+std::vector<char> Wav16(const std::vector<std::int16_t>& samples) {
+    std::vector<char> b;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+    tag("RIFF"), put(36 + data, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(8000, 4),
+        put(16000, 4), put(2, 2), put(16, 2), tag("data"), put(data, 4);
+    for (std::int16_t v : samples) put(static_cast<std::uint16_t>(v), 2);
+    return b;
+}
+
+// `mic` feeds a file's samples to the default device from the script's folder, whatever the
+// file's rate; `mic off` leaves no device and `mic on` brings the default one back.
+TEST_F(Driver, MicFeedsAFileToTheDefaultDeviceAndSwitchesTheDevices) {
+    const auto folder = std::filesystem::temp_directory_path() / "pethouse-driver-mic";
+    std::filesystem::create_directories(folder);
+    {
+        const std::vector<char> wav = Wav16({16384, -32768, 0});
+        std::ofstream(folder / "voice.wav", std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        std::ofstream(folder / "noise.wav", std::ios::binary) << "not a sound";
+    }
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, nullptr);
+    d.SetScriptFolder(folder);
+    std::istringstream script("mic voice.wav\n");
+    EXPECT_EQ(d.Run(script), 0);
+    auto clip = Microphone::Start("", false, 1, 100);
+    Frames(6);  // 0.1 s at 100 Hz: the three fed samples, then silence
+    EXPECT_FLOAT_EQ(clip->Sample(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(clip->Sample(1, 0), -1.f);
+    EXPECT_FLOAT_EQ(clip->Sample(2, 0), 0.f);
+
+    struct Case {
+        const char* line;
+        std::string error;
+    };
+    for (const Case& c : {Case{"mic missing.wav", "cannot read " + (folder / "missing.wav").string()},
+                          Case{"mic noise.wav", "bad sound file " + (folder / "noise.wav").string()},
+                          Case{"mic off\nmic voice.wav", "no capture device to feed (mic off)"}, Case{"mic", "mic FILE.wav|off|on"}}) {
+        std::ostringstream o, e;
+        HeadlessDriver bad(o, e, nullptr);
+        bad.SetScriptFolder(folder);
+        std::istringstream s(c.line);
+        EXPECT_EQ(bad.Run(s), 2) << c.line;
+        EXPECT_NE(e.str().find(c.error), std::string::npos) << e.str();
+    }
+    EXPECT_TRUE(Microphone::devices().empty());  // left off by the last case
+    std::istringstream on("mic on\n");
+    HeadlessDriver(out, err, nullptr).Run(on);
+    EXPECT_EQ(Microphone::devices(), (std::vector<std::string>{Microphone::kDefaultDevice}));
+    std::filesystem::remove_all(folder);
+}
+
 // The device clock stops at the limits of 64-bit milliseconds instead of wrapping round.
 TEST_F(Driver, TheDeviceClockSaturatesAtItsLimits) {
     constexpr std::int64_t kLatest = 9223372036854774;     // seconds of the largest time it holds
@@ -228,7 +286,7 @@ TEST(ProgramScript, TheUsageListsEveryCommand) {
     }
     EXPECT_EQ(commands, (std::vector<std::string>{"frames", "wait", "clock", "seed", "set", "load", "send", "host", "hostfail",
                                                   "press", "drag", "touch", "tap", "back", "focus", "pause", "quit",
-                                                  "print", "screenshot"}));
+                                                  "print", "screenshot", "mic"}));
 }
 
 } // namespace
