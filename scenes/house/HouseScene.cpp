@@ -34,6 +34,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/AgeRoom.h"
+#include "scenes/house/Bathroom.h"
 #include "scenes/house/BedRoom.h"
 #include "scenes/house/Covers.h"
 #include "scenes/house/DressingRoom.h"
@@ -56,7 +57,9 @@
 #include "scenes/house/ShopPanel.h"
 #include "scenes/house/Supermarket.h"
 #include "scenes/house/TutorialHints.h"
+#include "scenes/house/Voice.h"
 #include "scenes/house/WC.h"
+#include "scenes/house/Wardrobe.h"
 #include "scenes/house/Wheel.h"
 
 using engine::GameObject;
@@ -335,4 +338,12 @@ void BuildHouseScene() {
     SetPetSpots(room);
     room.mixer = engine::AudioMixer::Default().get();
     SetRoomSounds(room, roomSource);
+
+    // The bathroom, the voice and the wardrobe, built after the managers' object.
+    const BathroomObjects bath =
+        BuildBathroom(wc, pet, gm->GetComponent<CameraManager>()->PozicijaWc, room.CharacterWCPostion);
+    room.SapunLista = bath.foamColliders;
+    BuildVoice();
+    BuildWardrobe(hud.canvas, hud, pet, living, kitchen, *gm->GetComponent<ArrangementManager>(),
+                  *gm->GetComponent<WardrobeMenager>(), room);
 }

@@ -1,0 +1,3 @@
+#include "pet/csRotate.h"
+
+void csRotate::Update() { transform().Rotate({XRotateSpeed, YRotateSpeed, ZRotateSpeed}); }

@@ -1,0 +1,3 @@
+#include "pet/destroyz.h"
+
+void destroyz::Start() { engine::GameObject::Destroy(&gameObject(), kLifetime); }
