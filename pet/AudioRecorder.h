@@ -54,6 +54,9 @@ public:
     RecordingState State() const { return _state; }
     float currentFrameAverage() const { return currentFrameAverage_; }
     static const char* StateName(RecordingState state);
+    // The capture rate in use and where the current phrase begins in the capture.
+    int captureRate() const { return _frequency; }
+    int startSample() const { return _startSample; }
     const engine::MethodTable& Methods() const override;
 
     static constexpr int kBins = 1024;
