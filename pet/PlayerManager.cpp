@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "pet/EatManager.h"
 #include "pet/PlayManager.h"
+#include "pet/SceneManagerPrica.h"
 #include "pet/WCManager.h"
 #include "rooms/RoomManager.h"
 
@@ -128,7 +129,13 @@ void PlayerManager::ToggleZvuk() {
 }
 
 void PlayerManager::ToggleMikrofon() {
-    if (Mikrofon) (void)Mikrofon->isOn();
+    if (!Mikrofon) return;
+    auto* voice = engine::GameObject::FindObjectOfType<SceneManagerPrica>();
+    if (!voice) return;
+    if (Mikrofon->isOn())
+        voice->ClickButtonStart();
+    else
+        voice->ClickButtonStop();
 }
 
 const engine::MethodTable& PlayerManager::Methods() const {

@@ -43,7 +43,8 @@ public:
     engine::Routine Waith(float Time);
     // The master-sound toggle: on is muted.
     void ToggleZvuk();
-    // The microphone toggle: read, nothing switched.
+    // The microphone toggle: off stops the voice listening (as its stop button does), on
+    // starts it again. It is on at every start and not saved.
     void ToggleMikrofon();
     const engine::MethodTable& Methods() const override;
 

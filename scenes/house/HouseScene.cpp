@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "field/InventoryManagerDzak.h"
 #include "field/TimerDzak.h"
 #include "kitchen/FoodShelfManager.h"
@@ -37,6 +38,7 @@
 #include "scenes/house/Bathroom.h"
 #include "scenes/house/BedRoom.h"
 #include "scenes/house/Covers.h"
+#include "scenes/house/Decorations.h"
 #include "scenes/house/DressingRoom.h"
 #include "scenes/house/Field.h"
 #include "scenes/house/FieldPlots.h"
@@ -51,6 +53,7 @@
 #include "scenes/house/MixerRoom.h"
 #include "scenes/house/PausePanel.h"
 #include "scenes/house/Pet.h"
+#include "scenes/house/PetLook.h"
 #include "scenes/house/Rewards.h"
 #include "scenes/house/SackShelf.h"
 #include "scenes/house/SettingsRoom.h"
@@ -238,6 +241,8 @@ void BuildHouseScene() {
     room.Presvlacenje1 = dressing.room;
     room.SettingsSoba = settings.room;
     room.FloatNotifBar = settings.FloatNotifBar;
+    player.Mikrofon = settings.Mikrofon;
+    settings.Mikrofon->onValueChanged.AddListener(gm, "ToggleMikrofon");
     room.MiniGamesSoba = miniGames.room;
     room.AgeGeneratorSoba = age.room;
     room.Age = age.Age;
@@ -344,6 +349,8 @@ void BuildHouseScene() {
         BuildBathroom(wc, pet, gm->GetComponent<CameraManager>()->PozicijaWc, room.CharacterWCPostion);
     room.SapunLista = bath.foamColliders;
     BuildVoice();
-    BuildWardrobe(hud.canvas, hud, pet, living, kitchen, *gm->GetComponent<ArrangementManager>(),
-                  *gm->GetComponent<WardrobeMenager>(), room);
+    auto& wardrobe = *gm->GetComponent<WardrobeMenager>();
+    BuildWardrobe(hud.canvas, hud, pet, living, kitchen, *gm->GetComponent<ArrangementManager>(), wardrobe, room);
+    BuildPetLook(pet, wardrobe.leftEye, wardrobe.rightEye);
+    BuildDecorations(living);
 }

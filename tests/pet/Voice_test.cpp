@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Toggle.h"
 #include "pet/AudioPlayer.h"
 #include "pet/AudioRecorder.h"
 #include "pet/SceneManagerPrica.h"
@@ -300,6 +301,24 @@ TEST_F(Voice, OneCaptureBufferAfterManyHouseStarts) {
     EXPECT_TRUE(Microphone::IsRecording(Microphone::kDefaultDevice));
     OpenScene(12);
     EXPECT_FALSE(Microphone::IsRecording(Microphone::kDefaultDevice));
+}
+
+// The settings room's microphone toggle stops listening (and any playback) and starts it
+// again; it is on at every start.
+TEST_F(Voice, TheMicrophoneToggleStopsAndStartsListening) {
+    OpenVoice();
+    ASSERT_TRUE(player->Mikrofon->isOn());
+    voicePlayer->StartPlaying(engine::AudioClip::Create("phrase", kRate, 1, kRate));
+    player->Mikrofon->SetIsOn(false);
+    EXPECT_EQ(recorder->State(), Rec::Stop);
+    EXPECT_FALSE(voicePlayer->isPlaying());
+    EXPECT_FALSE(Microphone::IsRecording(Microphone::kDefaultDevice));
+    Loud(0.5);
+    Seconds(3);
+    EXPECT_EQ(recorder->State(), Rec::Stop);
+    player->Mikrofon->SetIsOn(true);
+    Frame();
+    EXPECT_EQ(recorder->State(), Rec::Sleep);
 }
 
 // Without a capture device nothing starts: logged, and the recorder stays stopped.
