@@ -233,6 +233,9 @@ engine::Routine ArrangementManager::IconClick(int /*unused*/) {
 }
 
 void ArrangementManager::ArrangementMode(bool isActive) {
+    // The room entries leave the mode at every entry; a mode that is not on has nothing to
+    // undo, and its leave would move the pet under the pause panel or off the toilet.
+    if (!isActive && !isActiveArrangment) return;
     RoomManager* room = Managers::Room;
     if (room) room->HranaVrati();
     isActiveArrangment = isActive;

@@ -19,7 +19,7 @@ class Text;
 // higher price, or for a watched video. Room-arrangement mode hides the player's interface
 // and the kitchen food, parks the pet and shows the room's arrangement canvas.
 //
-// A purchase is whole: the payment and the bought mark are written together, and a refusal
+// Leaving the mode while it is not on changes nothing. A purchase is whole: the payment and the bought mark are written together, and a refusal
 // writes nothing. The panel's buttons and the video's reward do nothing without a slot in
 // use (logged). The coin buy-now price is worked out in 64 bits and held to 32.
 //
