@@ -29,13 +29,10 @@
 #include "rooms/RoomManager.h"
 
 using engine::GameObject;
+using PetView::Show;
 using engine::PlayerPrefs;
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 int PlayerLevel() { return Managers::Level ? Managers::Level->level() : 0; }
 

@@ -19,13 +19,10 @@
 #include "rooms/RoomManager.h"
 
 using engine::GameObject;
+using PetView::Show;
 using engine::PlayerPrefs;
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 engine::Animator* PetAnimator() { return Managers::Player ? Managers::Player->anim : nullptr; }
 

@@ -14,6 +14,10 @@ namespace PetView {
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 bool RoomShown(engine::GameObject* RoomManager::*field) { return Managers::Room && Shown(Managers::Room->*field); }
 
 void PetPlays(const std::string& state) {

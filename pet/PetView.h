@@ -12,6 +12,8 @@ namespace PetView {
 
 // The object is there and shown in the scene hierarchy.
 bool Shown(const engine::GameObject* object);
+// Shows or hides the object, when there is one.
+void Show(engine::GameObject* object, bool shown);
 // The room controller's object of that field is shown (false without a room controller).
 bool RoomShown(engine::GameObject* RoomManager::*field);
 // The pet plays `state` (nothing without the pet's animator).

@@ -12,12 +12,7 @@
 #include "rooms/RoomManager.h"
 
 using engine::GameObject;
-
-namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-} // namespace
+using PetView::Show;
 
 void WardrobeMenager::Startup() {
     if (Managers::Database) _eyesList = Managers::Database->GetItemList(DatabaseManager::kWardrobe, DatabaseManager::kEyes);

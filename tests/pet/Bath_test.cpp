@@ -12,6 +12,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "pet/BathNames.h"
 #include "pet/BathroomSpace.h"
+#include "pet/BubbleDestroyer.h"
+#include "pet/DestroySoap.h"
 #include "pet/DragObject.h"
 #include "pet/Soap1.h"
 #include "pet/UnistyTrigger.h"
@@ -370,6 +372,31 @@ TEST_F(Bath, TheOlderSoapMakesTenBallsAtMost) {
     EXPECT_GT(old.sopeSpheres().size(), 0u);
     Release(Screen(target->transform().position()));
     EXPECT_FALSE(Shown(old.soapCollider));
+}
+
+// The clean-up zones: one switches off the collider of foam that enters it, the other takes
+// foam and drops away.
+TEST_F(Bath, CleanUpZonesTakeFoamAndDrops) {
+    EnterBathroom();
+    ShowFoam(2);
+    auto zone = [&](const char* name, GameObject* over) {
+        GameObject* z = GameObject::Create(name);
+        z->transform().SetPosition(over->transform().position());
+        auto& box = z->AddComponent<engine::BoxCollider>();
+        box.SetSize({0.5f, 0.5f, 0.5f});
+        box.SetIsTrigger(true);
+        return z;
+    };
+    zone("Drain", foam[0])->AddComponent<DestroySoap>();
+    zone("Edge", foam[1])->AddComponent<BubbleDestroyer>();
+    GameObject* drop = GameObject::Instantiate(*shower->Unistivac);
+    drop->SetActive(true);
+    drop->transform().SetPosition(foam[1]->transform().position() + Vector3{0, 0, 0.3f});
+    Frames(2);
+    EXPECT_FALSE(foam[0]->GetComponent<engine::SphereCollider>()->enabled());
+    EXPECT_FALSE(foam[0]->destroyed());
+    EXPECT_TRUE(foam[1]->destroyed());
+    EXPECT_TRUE(drop->destroyed());
 }
 
 } // namespace
