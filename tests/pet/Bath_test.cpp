@@ -201,8 +201,9 @@ TEST_F(Bath, ADropOnFoamWashesItAway) {
     GameObject* drop = GameObject::Instantiate(*shower->Unistivac);
     drop->SetActive(true);
     drop->transform().SetPosition(ball->transform().position());
+    const std::weak_ptr<int> dropAlive = drop->lifetime();
     Seconds(0.3);
-    EXPECT_TRUE(drop->destroyed());
+    EXPECT_TRUE(dropAlive.expired());
     EXPECT_FALSE(ball->GetComponent<engine::MeshRenderer>()->enabled());
     Seconds(1);
     EXPECT_FLOAT_EQ(player->wc->value, 53.f);
@@ -392,11 +393,13 @@ TEST_F(Bath, CleanUpZonesTakeFoamAndDrops) {
     GameObject* drop = GameObject::Instantiate(*shower->Unistivac);
     drop->SetActive(true);
     drop->transform().SetPosition(foam[1]->transform().position() + Vector3{0, 0, 0.3f});
+    const std::weak_ptr<int> ballAlive = foam[1]->lifetime();
+    const std::weak_ptr<int> dropAlive = drop->lifetime();
     Frames(2);
     EXPECT_FALSE(foam[0]->GetComponent<engine::SphereCollider>()->enabled());
     EXPECT_FALSE(foam[0]->destroyed());
-    EXPECT_TRUE(foam[1]->destroyed());
-    EXPECT_TRUE(drop->destroyed());
+    EXPECT_TRUE(ballAlive.expired());
+    EXPECT_TRUE(dropAlive.expired());
 }
 
 } // namespace

@@ -40,17 +40,20 @@ protected:
 TEST_F(Modes, LeavingArrangementPlacesThePetByTheRoomShown) {
     struct Case {
         const char* name;
-        void (RoomManager::*entry)();
+        bool kitchen;
         int level;
         Vector3 RoomManager::*spot;
         bool wardrobeButton;
     };
-    for (const Case c : {Case{"living room", &RoomManager::goToLivingRoom, 1, &RoomManager::CharacterLivingRoomPostion, true},
-                         Case{"kitchen at level 5", &RoomManager::goToKitchen, 5, &RoomManager::CharacterKitchenPostionMala, false},
-                         Case{"kitchen at level 6", &RoomManager::goToKitchen, 6, &RoomManager::CharacterKitchenPostion, false}}) {
+    for (const Case c : {Case{"living room", false, 1, &RoomManager::CharacterLivingRoomPostion, true},
+                         Case{"kitchen at level 5", true, 5, &RoomManager::CharacterKitchenPostionMala, false},
+                         Case{"kitchen at level 6", true, 6, &RoomManager::CharacterKitchenPostion, false}}) {
         SCOPED_TRACE(c.name);
         OpenAt(c.level);
-        (room->*c.entry)();
+        if (c.kitchen)
+            room->goToKitchen();
+        else
+            room->goToLivingRoom();
         Frame();
         arrangement->ArrangementMode(true);
         EXPECT_TRUE(arrangement->isActiveArrangment);

@@ -228,9 +228,10 @@ TEST_F(Wardrobe, BadDataHasADefinedOutcome) {
     EXPECT_EQ(panel->itemTitle->text, hats._items[2]->Title);
 
     panel->_lastInstanciateItemsUsed = nullptr;
-    for (void (ArrangementManager::*button)() : {&ArrangementManager::BuyItem, &ArrangementManager::OpenBuyNow,
-                                                 &ArrangementManager::CallNextItem, &ArrangementManager::SelectItem})
-        (panel->*button)();
+    panel->BuyItem();
+    panel->OpenBuyNow();
+    panel->CallNextItem();
+    panel->SelectItem();
     EXPECT_EQ(engine::Log::Count("without an item slot"), 4u);
 }
 
