@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
 #include "engine/math/Quaternion.h"
+#include "kitchen/InventoryManager.h"
 #include "pet/EatManager.h"
 #include "pet/PupilLook.h"
 #include "pet/WardrobeMenager.h"
@@ -21,6 +22,19 @@ protected:
         Open();
         head = &Named("HeadBone")->transform();
         eyes = &Named("EyesBone")->transform();
+    }
+    // In the kitchen with a cake on the first plate, taken up and carried a step: the plate's
+    // own drag marks the food as dragged and shown, and the pointer then roams freely.
+    void CarryACake() {
+        Managers::Inventory->HideFoodContainers();
+        Managers::Inventory->items().Clear();
+        Managers::Inventory->AddItem("food-desserts-1-Cake");
+        room->goToKitchen();
+        Frame();
+        auto* plate = Managers::Inventory->foodContainers[0].container->GetComponent<DragFood>();
+        plate->OnMouseDown();
+        plate->OnMouseDrag();
+        ASSERT_TRUE(DragFood::vucemHranu && DragFood::GledajHranu);
     }
     static bool Near(const Vector3& a, const Vector3& b) {
         auto angle = [](float x) { return std::fmod(std::fmod(x, 360.f) + 360.f, 360.f); };
@@ -69,8 +83,7 @@ TEST_F(LookAt, RoomLooksSnapToTheirRestPosesOnce) {
 // put them back in the middle.
 TEST_F(LookAt, ThePupilsFollowTheDraggedFood) {
     OpenLook();
-    room->goToKitchen();
-    DragFood::vucemHranu = DragFood::GledajHranu = true;
+    CarryACake();
     const auto& material = Managers::Wardrobe->rightEye;
     auto* pupil = Named("EyeRight")->GetComponent<PupilLook>();
     struct Case {
@@ -128,16 +141,17 @@ TEST(PupilRows, TheOffsetsKeepTheirClamps) {
 // fullness, held with the pet full the mirrored way.
 TEST_F(LookAt, TheHeadLeansTheMirroredWayOnceFullAndHeld) {
     OpenLook();
-    room->goToKitchen();
-    DragFood::vucemHranu = DragFood::GledajHranu = true;
+    CarryACake();
     player->eat->value = 96;
     engine::GameObject* gaze = Named("GazeBone");
-    engine::Input::PushPointerDown({200, 900});
+    // Clear of the fridge, whose press opens the supermarket and ends the drag.
+    engine::Input::PushPointerDown({540, 960});
     Frame();
     const engine::Quaternion q = gaze->transform().rotation();
     const Vector3 hungry = engine::Quaternion::Euler({50 * q.x, -60 * q.y, q.z}).eulerAngles();
     EXPECT_TRUE(Near(head->localEulerAngles(), hungry));
-    engine::Input::PushPointerMove({201, 900});
+    ASSERT_FALSE(Near(hungry, engine::Quaternion::Euler({-50 * q.x, 60 * q.y, q.z}).eulerAngles())) << "the two ways differ here";
+    engine::Input::PushPointerMove({541, 960});
     Frame();
     const engine::Quaternion q2 = gaze->transform().rotation();
     EXPECT_TRUE(Near(head->localEulerAngles(), engine::Quaternion::Euler({-50 * q2.x, 60 * q2.y, q2.z}).eulerAngles()));
