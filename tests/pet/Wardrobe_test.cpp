@@ -14,13 +14,14 @@
 #include "pet/ArrangementManager.h"
 #include "pet/InstantiateItems.h"
 #include "pet/WardrobeNames.h"
+#include "rooms/cOINSdIAMON.h"
 #include "PetHouse.h"
 
 using engine::PlayerPrefs;
 
 namespace {
 
-// Stands in for the shop's tab object and records which page was asked for.
+// Rides on the shop's own tab object beside its switcher and records which page was asked for.
 struct ShopTabs : engine::Behaviour {
     std::vector<std::string> asked;
     void ClickOnDiamond() { asked.push_back("ClickOnDiamond"); }
@@ -41,7 +42,7 @@ protected:
         PlayerPrefs::SetInt(PrefKeys::kDiamant, diamonds);
         Open();
         panel = Managers::Arrangement;
-        tabs = &engine::GameObject::Create(WardrobeNames::kShopTabs)->AddComponent<ShopTabs>();
+        tabs = &Named(WardrobeNames::kShopTabs)->AddComponent<ShopTabs>();
         Managers::AudioUi->UiAudioSource->ClearPlayLog();
     }
     InstantiateItems& SlotOf(const char* kind) { return On<InstantiateItems>(std::string(kind) + "Slot"); }
@@ -154,6 +155,8 @@ TEST_F(Wardrobe, AShortBuyNowOpensTheShop) {
     panel->OpenBuyNow();
     panel->BuyItem();
     EXPECT_EQ(tabs->asked, (std::vector<std::string>{"ClickOnDiamond", "ClickOnCoins"}));
+    EXPECT_TRUE(Shown(Named(WardrobeNames::kShopTabs)));
+    EXPECT_FLOAT_EQ(Named("Diamond")->transform().localScale().x, cOINSdIAMON::kFrontScale);
     EXPECT_TRUE(Sounded("Error"));
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::kOtvorenBuyNow));
     EXPECT_EQ(panel->Buyed, 1);
