@@ -178,6 +178,8 @@ WardrobeObjects BuildWardrobe(GameObject* canvas, const HudObjects& hud, const P
     exitWardrobe->onClick.AddListener([&w] { w.WardrobeMode(false); });
     w.ExitWardrobeMode = &exitWardrobe->gameObject();
     OnClick(SceneKit::Button("CicleEyesButton", wardrobeCanvas, {-450, 850}, {120, 120}), gm, "CicleEyes");
+    // Hidden until the wardrobe is entered: its row of slot buttons lies over the main buttons.
+    wardrobeCanvas->SetActive(false);
 
     // The pet's materials that fur and eyes are shown on.
     auto fur = std::make_shared<engine::Material>("PetFur");

@@ -114,6 +114,13 @@ TEST_F(Modes, LeavingPutsEverySlotBackOnItsSelection) {
     EXPECT_EQ(PlayerPrefs::GetInt("wardrobe.hats.2._selectedItem", -1), 1);
 }
 
+// A first start, before any room is entered, keeps the wardrobe's buttons hidden: their row
+// lies over the main buttons.
+TEST_F(Modes, AFirstStartKeepsTheWardrobesButtonsHidden) {
+    Open(false);
+    EXPECT_FALSE(Shown(Managers::Wardrobe->WardrobeCanvas));
+}
+
 // After a purchase, leaving wardrobe mode shows the new clothes once.
 TEST_F(Modes, LeavingTheWardrobeAfterAPurchasePlaysTheShowOnce) {
     OpenAt(1);
