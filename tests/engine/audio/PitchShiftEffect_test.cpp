@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PitchShiftEffect.h"
+#include "engine/process/FloatEnvironment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
@@ -124,3 +126,17 @@ TEST_F(OutputData, StoppedOrBadRequestsGiveZerosOrNothing) {
 }
 
 } // namespace
+
+// SoundTouch is built with fast-math, whose loader switches the process to flush denormals
+// to zero; the engine's programs switch it back, so the smallest floats (a saved preference,
+// a fading tail) survive in every program that carries the pitch shift.
+TEST(PitchShift, AProgramWithThePitchShiftKeepsTheSmallestFloats) {
+    const std::vector<float> in = Sine(440, 0.5f, 4096, kRate);
+    std::vector<float> out(in.size());
+    PitchShiftEffect::Process(in, out, 1, kRate, 1.5f, 2048);
+    EXPECT_FALSE(DenormalsFlushed());
+    volatile float smallest = std::numeric_limits<float>::denorm_min();
+    volatile float one = 1.f;
+    EXPECT_NE(smallest * one, 0.f);
+    EXPECT_EQ(smallest * one, std::numeric_limits<float>::denorm_min());
+}
