@@ -27,6 +27,9 @@ public:
     // What the group's effects make of `in` (interleaved, `channels` a frame, `rate` Hz) into
     // `out` of the same size; a copy when the group carries none.
     void Apply(std::span<const float> in, std::span<float> out, int channels, int rate) const;
+    // The shift's ratio and window as the mixer holds them now; false when the group carries
+    // none or its mixer does not give both (the sound then goes unshifted).
+    bool PitchShiftSettings(float& ratio, int& windowSamples) const;
 
 private:
     struct PitchShift {

@@ -3,10 +3,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/PitchShiftStream.h"
 
 namespace engine {
 
 class AudioMixer;
+class AudioMixerGroup;
 
 // What the loudspeaker plays: every source's sound over the coming stretch, mixed.
 //
@@ -16,7 +18,9 @@ class AudioMixer;
 // "MasterVolume" (decibels; -80 and below are silent). A parameter the mixer does not
 // expose leaves the sound as it is. The listener's volume scales everything, and its pause
 // silences everything. Each mixer's sources are summed on a bus of their own before its
-// master volume, so that an effect of the mixer has its sound apart.
+// master volume, so that an effect of the mixer has its sound apart. A group that carries a
+// pitch shift has a bus of its own too, shifted as one stream (so it lags by the shift's
+// windows) and then added to its mixer's bus.
 class AudioOutput {
 public:
     // Adds the next out.size() / channels frames at `rate` Hz to `out` (interleaved).
@@ -34,8 +38,18 @@ private:
         std::vector<float> samples;
         bool used = false;
     };
+    struct ShiftedBus {
+        std::weak_ptr<AudioMixerGroup> group;
+        const AudioMixerGroup* key = nullptr;
+        std::vector<float> samples, shifted;
+        std::unique_ptr<PitchShiftStream> stream = std::make_unique<PitchShiftStream>();
+        bool used = false;
+    };
     Bus& BusOf(const std::shared_ptr<AudioMixer>& mixer);
+    ShiftedBus& ShiftedBusOf(const std::shared_ptr<AudioMixerGroup>& group);
+    static void Begin(std::vector<float>& samples, bool& used, std::size_t size);
     std::vector<Bus> buses_;
+    std::vector<ShiftedBus> shifted_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PitchShiftEffect.h"
 #include "engine/process/FloatEnvironment.h"
@@ -112,6 +113,34 @@ TEST_F(OutputData, WithoutAnEffectItIsThePlayedFramesTimesTheVolume) {
     plain->SetPitchShift("Pitch", "Window");
     source->SetOutputAudioMixerGroup(plain);
     EXPECT_EQ(Output(4), out);
+}
+
+// The loudspeaker hears the group's sound shifted too, block after block, with smooth joins:
+// a second of the mix in frame-sized blocks reads one tone at the shifted pitch, and a plain
+// source beside it keeps its own.
+TEST_F(OutputData, TheLoudspeakerMixPlaysAShiftedGroupShiftedAndThePlainSourcesAsTheyAre) {
+    source->SetOutputAudioMixerGroup(group);
+    auto mixAFewFrames = [&](AudioOutput& output) {
+        std::vector<float> all;
+        for (int f = 0; f < 45; ++f) {
+            std::vector<float> block(kRate / 60, 0.f);
+            output.Mix(block, 1, kRate);
+            all.insert(all.end(), block.begin(), block.end());
+            Frame();
+        }
+        return all;
+    };
+    AudioOutput output;
+    source->Play();
+    std::vector<float> heard = mixAFewFrames(output);
+    const std::span<const float> settled = std::span<const float>(heard).subspan(kRate / 4, 8192);
+    EXPECT_NEAR(PeakFrequency(settled, kRate), 660, 660 * 0.02);
+    EXPECT_GT(Rms(settled), 0.1);
+
+    source->SetOutputAudioMixerGroup(nullptr);
+    source->Play();
+    heard = mixAFewFrames(output);
+    EXPECT_NEAR(PeakFrequency(std::span<const float>(heard).subspan(0, 8192), kRate), 440, 440 * 0.02);
 }
 
 TEST_F(OutputData, StoppedOrBadRequestsGiveZerosOrNothing) {
