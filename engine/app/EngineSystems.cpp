@@ -33,7 +33,7 @@ void InstallEngineSystems(Engine& engine) {
     HostAnswers::Clear();
     StoreService::ClearPending();
     WebRequest::Reset();
-    Random::InitState(Random::kDefaultSeed);
+    Random::InitState(Random::startSeed());
     TextureLibrary::Clear();
     SpriteLibrary::Clear();
     MaterialLibrary::Clear();

@@ -143,7 +143,7 @@ int RunProgram(int argc, char** argv, const ProgramSetup& game) {
         options->manualHost ? StandInStore::Mode::Manual : StandInStore::Mode::Automatic, kStoreStateFile);
     StoreService::SetCurrent(store);
     Application::SetIsDevice(options->device);
-    if (options->seed) Random::InitState(*options->seed);
+    if (options->seed) Random::SetStartSeed(*options->seed);
 
     Desktop desktop;
     if (!options->headless) desktop.Open(game.name, options->scripted());

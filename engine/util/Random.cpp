@@ -12,9 +12,20 @@ std::mt19937& generator() {
     static std::mt19937 g(Random::kDefaultSeed);
     return g;
 }
+std::uint32_t& start() {
+    static std::uint32_t seed = Random::kDefaultSeed;
+    return seed;
+}
 } // namespace
 
 void Random::InitState(std::uint32_t seed) { generator().seed(seed); }
+
+void Random::SetStartSeed(std::uint32_t seed) {
+    start() = seed;
+    InitState(seed);
+}
+
+std::uint32_t Random::startSeed() { return start(); }
 
 std::uint32_t Random::Next() { return static_cast<std::uint32_t>(generator()()); }
 

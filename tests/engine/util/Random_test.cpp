@@ -87,4 +87,17 @@ TEST_F(RandomTest, EngineResetStartsFromTheDefaultSeed) {
     EXPECT_EQ(Draws(20, 0, 100), fresh);
 }
 
+// The program's start seed (its --seed) outlasts the engine's start and resets, which seed
+// the numbers again.
+TEST_F(RandomTest, EngineResetStartsFromTheStartSeedTheProgramSet) {
+    Random::InitState(42);
+    const std::vector<int> seeded = Draws(20, 0, 100);
+    Random::SetStartSeed(42);
+    EXPECT_EQ(Draws(20, 0, 100), seeded);
+    Draws(5, 0, 100);
+    engine().Reset();
+    EXPECT_EQ(Draws(20, 0, 100), seeded);
+    Random::SetStartSeed(Random::kDefaultSeed);
+}
+
 } // namespace
