@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/World2D.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HostAnswers.h"
 #include "engine/platform/StoreService.h"
 #include "engine/scene/Engine.h"
@@ -55,6 +56,8 @@ void InstallEngineSystems(Engine& engine) {
 
     // Frame start. Input first: everything after it sees this frame's touches and keys.
     engine.AddFrameHook(Engine::Phase::FrameStart, Input::BeginFrame);
+    // A screen size asked for during the last frame holds from this one on.
+    engine.AddFrameHook(Engine::Phase::FrameStart, Application::ApplyPendingResolution);
     // Audio before anything that can start a sound, so a sound starts at 0 in its frame.
     engine.AddFrameHook(Engine::Phase::FrameStart, AudioSystem::Advance);
     engine.AddFrameHook(Engine::Phase::FrameStart, HostAnswers::DeliverPending);

@@ -479,6 +479,9 @@ bool HeadlessDriver::Print(const std::vector<std::string>& t, int n) {
             }
         if (store_)
             for (const auto& call : store_->TakeCalls()) out_ << "store " << call.method << " " << Quote(call.arg) << "\n";
+        const std::vector<std::string>& urls = Application::openedUrls();
+        if (urlsPrinted_ > urls.size()) urlsPrinted_ = 0;  // the list was emptied
+        for (; urlsPrinted_ < urls.size(); ++urlsPrinted_) out_ << "url " << Quote(urls[urlsPrinted_]) << "\n";
         return true;
     }
     if (what == "log" && t.size() == 2) {

@@ -27,7 +27,8 @@ class StandInStore;
 //   mic FILE.wav | mic off | mic on
 //   back | focus on|off | pause on|off | quit
 //   print scene | print pref KEY | print object NAME | print state OBJECT
-//   print host (host calls, then store calls as `store METHOD "ARG"`) | print log
+//   print host (host calls, then store calls as `store METHOD "ARG"`, then the addresses
+//   opened since the last print as `url "ADDRESS"`) | print log
 //   screenshot FILE.png
 // `drag` presses OBJECT (shown), moves the pointer over some frames and releases it over
 // TO_OBJECT, which may be hidden when the drag starts (a target that the press shows, such
@@ -115,6 +116,7 @@ private:
     std::filesystem::path scriptFolder_;
     int status_ = 0;
     bool ended_ = false;
+    std::size_t urlsPrinted_ = 0;  // of Application::openedUrls()
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ KeyCode KeyCodeFromName(const char* name) {
     if (n == "down" || n == "downarrow") return KeyCode::DownArrow;
     if (n == "left" || n == "leftarrow") return KeyCode::LeftArrow;
     if (n == "right" || n == "rightarrow") return KeyCode::RightArrow;
+    if (n == "leftshift" || n == "shift") return KeyCode::LeftShift;
     if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));

@@ -1,10 +1,15 @@
 #include "engine/platform/Application.h"
 
 #include <array>
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kResolutionRefused = "screen resolution refused: ";
 
 struct State {
     bool neverSleep = false;
@@ -14,6 +19,12 @@ struct State {
     Application::NetworkReachability reachability = Application::NetworkReachability::ReachableViaLocalArea;
     int width = 1080;
     int height = 1920;
+    bool fullScreen = true;
+    struct Resolution {
+        int width, height;
+        bool fullScreen;
+    };
+    std::optional<Resolution> pending;
     Application::ScreenOrientation orientation = Application::ScreenOrientation::Portrait;
     std::vector<Application::ScreenOrientation> orientations;
     int frameRate = -1;
@@ -78,6 +89,23 @@ int Application::screenHeight() { return state().height; }
 void Application::SetScreenSize(int width, int height) {
     state().width = width;
     state().height = height;
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) {
+        Log::Error(std::string(kResolutionRefused) + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    state().pending = State::Resolution{width, height, fullScreen};
+}
+bool Application::fullScreen() { return state().fullScreen; }
+void Application::ApplyPendingResolution() {
+    State& s = state();
+    if (!s.pending) return;
+    s.width = s.pending->width;
+    s.height = s.pending->height;
+    s.fullScreen = s.pending->fullScreen;
+    s.pending.reset();
 }
 
 Application::ScreenOrientation Application::screenOrientation() { return state().orientation; }

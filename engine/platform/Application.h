@@ -9,6 +9,8 @@ namespace engine {
 // What the game asks of the application and the phone it runs on. Headless, nothing here
 // reaches the operating system: quitting and opening links are recorded for the frame loop
 // and for tests, and the network state and screen are whatever was set.
+//
+// Log line: "screen resolution refused: <width>x<height>"
 class Application {
 public:
     enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
@@ -35,6 +37,14 @@ public:
     static int screenHeight();
     static void SetScreenSize(int width, int height);
 
+    // Asks for a windowed screen of that many pixels. Like a phone's or a desktop's own
+    // screen, it changes only at the start of the next frame (ApplyPendingResolution);
+    // sizes below 1 are refused (logged). The last request of a frame wins.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool fullScreen();
+    // Hooked at the start of each frame.
+    static void ApplyPendingResolution();
+
     static ScreenOrientation screenOrientation();
     // A landscape orientation makes the screen wider than high, a portrait one higher than
     // wide (its width and height swap when they do not); auto-rotation keeps the screen.
@@ -56,7 +66,7 @@ public:
     static std::optional<ScreenOrientation> ParseOrientation(std::string_view name);
 
     // Back to the defaults: not a device, nothing quit or opened, reachable via local area,
-    // a 1080x1920 portrait screen, frame rate -1.
+    // a 1080x1920 full-screen portrait screen with no resolution asked for, frame rate -1.
     static void ResetForTests();
 
 private:

@@ -54,8 +54,8 @@ bool GUI::Clicked(const Rect& position) {
     return s.pressedAt && s.releasedAt && position.Contains(*s.pressedAt) && position.Contains(*s.releasedAt);
 }
 
-void GUI::Record(Control::Kind kind, const Rect& position, const std::string& text) {
-    state().drawn.push_back({kind, position, text, skin ? skin->name : std::string()});
+void GUI::Record(Control::Kind kind, const Rect& position, const std::string& text, const GUIStyle& style) {
+    state().drawn.push_back({kind, position, text, skin ? skin->name : std::string(), style});
 }
 
 bool GUI::Button(const Rect& position, const std::string& text) {
@@ -69,5 +69,9 @@ bool GUI::Button(const Rect& position, const std::shared_ptr<Texture2D>& image) 
 }
 
 void GUI::Box(const Rect& position, const std::string& text) { Record(Control::Kind::Box, position, text); }
+
+void GUI::Label(const Rect& position, const std::string& text, const GUIStyle& style) {
+    Record(Control::Kind::Label, position, text, style);
+}
 
 } // namespace engine

@@ -3,13 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 class GUISkin;
 class Texture2D;
+
+// How a label's text is set: its size, where it sits in its rectangle and its colour.
+struct GUIStyle {
+    int fontSize = 0;  // 0: the platform's own size
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color textColor = Color::white();
+};
 
 // Immediate-mode controls, drawn by behaviours in their OnGUI pass (once a frame, after
 // the late updates and the UI layout, in creation order). Rectangles are (left, top,
@@ -26,13 +35,16 @@ public:
     static bool Button(const Rect& position, const std::string& text);
     static bool Button(const Rect& position, const std::shared_ptr<Texture2D>& image);
     static void Box(const Rect& position, const std::string& text);
+    // A text alone, set by its own style rather than the skin.
+    static void Label(const Rect& position, const std::string& text, const GUIStyle& style = {});
 
     struct Control {
-        enum class Kind { Button, Box };
+        enum class Kind { Button, Box, Label };
         Kind kind;
         Rect rect;
         std::string text;   // a texture's name for a button that shows one
         std::string skin;   // the skin's name; "" for none
+        GUIStyle style;     // a label's style; the default for the others
     };
     // The controls drawn in the last pass, in drawing order.
     static const std::vector<Control>& drawn();
@@ -48,7 +60,7 @@ public:
 
 private:
     static bool Clicked(const Rect& position);
-    static void Record(Control::Kind kind, const Rect& position, const std::string& text);
+    static void Record(Control::Kind kind, const Rect& position, const std::string& text, const GUIStyle& style = {});
 };
 
 } // namespace engine

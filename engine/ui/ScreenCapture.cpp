@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Color32.h"
+#include "engine/gfx/PngCodec.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
+#include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kDoesNotFit = "screen read does not fit: ";
+constexpr const char* kScreenshotRefused = "screenshot refused: ";
 
 struct Area {
     int x = 0, y = 0, w = 0, h = 0;
@@ -76,9 +80,72 @@ ScreenCapture::Screen& realScreen() {
     return s;
 }
 
+// The screen as RGBA rows, the top row first: the window's screen, or the clear colour.
+void ScreenPicture(int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    width = Application::screenWidth();
+    height = Application::screenHeight();
+    const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    rgba.resize(w * h * 4);
+    if (realScreen()) {
+        const std::vector<Color32>& shown = realScreen()();
+        if (shown.size() == w * h) {
+            for (std::size_t y = 0; y < h; ++y)
+                for (std::size_t x = 0; x < w; ++x) {
+                    const Color32& c = shown[(h - 1 - y) * w + x];
+                    std::uint8_t* p = &rgba[(y * w + x) * 4];
+                    p[0] = c.r;
+                    p[1] = c.g;
+                    p[2] = c.b;
+                    p[3] = 255;
+                }
+            return;
+        }
+    }
+    const Camera* camera = Camera::main();
+    Color clear = camera ? camera->backgroundColor : Color::black();
+    clear.a = 1.f;
+    const Color32 c = Color32::FromColor(clear);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = c.r;
+        rgba[i + 1] = c.g;
+        rgba[i + 2] = c.b;
+        rgba[i + 3] = c.a;
+    }
+}
+
 } // namespace
 
 void ScreenCapture::SetScreen(Screen s) { realScreen() = std::move(s); }
+
+bool ScreenCapture::CaptureScreenshot(std::string_view fileName, int superSize) {
+    const auto refuse = [&](const std::string& reason) {
+        Log::Error(kScreenshotRefused + std::string(fileName) + " at " + std::to_string(superSize) + ": " + reason);
+        return false;
+    };
+    if (superSize < 1) return refuse("the factor must be 1 or more");
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> screen;
+    ScreenPicture(w, h, screen);
+    if (w > PngCodec::kMaxSide / superSize || h > PngCodec::kMaxSide / superSize) return refuse("too large");
+    const int W = w * superSize, H = h * superSize;
+    std::vector<std::uint8_t> big;
+    if (superSize == 1) {
+        big = std::move(screen);
+    } else {
+        big.resize(static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 4);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t from = (static_cast<std::size_t>(y / superSize) * static_cast<std::size_t>(w) +
+                                          static_cast<std::size_t>(x / superSize)) * 4;
+                const std::size_t to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x)) * 4;
+                std::copy_n(screen.begin() + static_cast<std::ptrdiff_t>(from), 4, big.begin() + static_cast<std::ptrdiff_t>(to));
+            }
+    }
+    std::string error;
+    const std::vector<std::uint8_t> png = PngCodec::Encode(W, H, big, error);
+    if (png.empty()) return refuse(error);
+    return Resources::WriteFileAtomic(fileName, png);
+}
 
 void ScreenCapture::ReadPixels(Texture2D& texture, const Rect& source, int destX, int destY) {
     const Area area{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),

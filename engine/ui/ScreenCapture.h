@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/Color32.h"
@@ -18,9 +21,20 @@ class Texture2D;
 // colour; any other image is its colour alone. Colours blend by their alpha over what lies
 // below. Texts and the 3D scene are not drawn.
 //
-// Log line: "screen read does not fit: <texture> <x>,<y> <w>x<h>"   nothing is read
+// A screenshot is the picture of the whole screen written as a PNG file: the window's
+// screen where a window gives one (SetScreen), otherwise (headless) the main camera's clear colour
+// over the whole screen (black without a camera).
+//
+// Log lines:
+//   "screen read does not fit: <texture> <x>,<y> <w>x<h>"   nothing is read
+//   "screenshot refused: <file> at <factor>: <reason>"      nothing is written
+//   (and Resources' "write failed: ..." / "path rejected: ..." for the file itself)
 class ScreenCapture {
 public:
+    // Writes the screen, enlarged `superSize` times (each pixel a square of that side), to
+    // `fileName` inside the writable data folder. False when nothing was written.
+    static bool CaptureScreenshot(std::string_view fileName, int superSize = 1);
+
     // Reads the screen rectangle `source` (pixels from the bottom left, whole pixels) into
     // `texture` with its lower left corner at (destX, destY). The pixels read are opaque;
     // screen pixels outside the screen read black.

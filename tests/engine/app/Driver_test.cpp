@@ -14,6 +14,7 @@
 #include "engine/app/Program.h"
 #include "engine/app/ProgramOptions.h"
 #include "engine/core/Behaviour.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/HostError.h"
 #include "engine/platform/StandInHost.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -322,4 +323,13 @@ TEST_F(Driver, SeedStartsTheRandomNumbersAgain) {
     HeadlessDriver again(out, err, nullptr);
     std::istringstream bad("seed -1\n");
     EXPECT_EQ(again.Run(bad), 2);
+TEST_F(Driver, PrintHostEndsWithTheAddressesOpenedSinceTheLastPrint) {
+    auto host = std::make_shared<StandInHost>();
+    std::ostringstream out, err;
+    HeadlessDriver d(out, err, host);
+    engine::Application::OpenURL("market://details?id=a");
+    host->Call("HideBanner", {""});
+    std::istringstream script("print host\nprint host\n");
+    EXPECT_EQ(d.Run(script), 0);
+    EXPECT_EQ(out.str(), "host HideBanner \"\"\nurl \"market://details?id=a\"\n");
 }
