@@ -1,10 +1,7 @@
 #include "core/LevelUpScrollRect.h"
 
-#include <cmath>
-
+#include "core/carousels/SnapStrip.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -19,10 +16,7 @@ void LevelUpScrollRect::Start() {
         else
             points[0] = 0.f;
     } else {
-        // One screen has no step between points: it is the single point 0.
-        stepSize = screens > 1 ? 1.f / static_cast<float>(screens - 1) : 0.f;
-        points.clear();
-        for (int i = 0; i < screens; ++i) points.push_back(static_cast<float>(i) * stepSize);
+        points = SnapStrip::Points(screens, stepSize);
     }
 
     if (ContentObject) {
@@ -36,10 +30,7 @@ void LevelUpScrollRect::Start() {
 }
 
 void LevelUpScrollRect::Update() {
-    if (!LerpH || !scroll) return;
-    const float h = engine::Mathf::MoveTowards(Horizontal(), targetH, snapSpeed * engine::Time::deltaTime());
-    scroll->SetHorizontalNormalizedPosition(h);
-    if (engine::Mathf::Approximately(h, targetH)) LerpH = false;
+    if (LerpH && scroll) LerpH = SnapStrip::Step(scroll, targetH, snapSpeed);
 }
 
 void LevelUpScrollRect::MoveToNext() {
@@ -47,12 +38,7 @@ void LevelUpScrollRect::MoveToNext() {
     if (nearest < 0) return;
     dragStartNearest = nearest;
     snapSpeed = kButtonSnapSpeed;
-    if (nearest < static_cast<int>(points.size()) - 1) {
-        targetH = points[static_cast<std::size_t>(nearest + 1)];
-    } else {
-        PlaceContentAt(kWrapFromLast);
-        targetH = points.front();
-    }
+    targetH = SnapStrip::NextTarget(points, nearest, ContentObject);
     LerpH = true;
 }
 
@@ -61,12 +47,7 @@ void LevelUpScrollRect::MoveToPrevious() {
     if (nearest < 0) return;
     dragStartNearest = nearest;
     snapSpeed = kButtonSnapSpeed;
-    if (nearest > 0) {
-        targetH = points[static_cast<std::size_t>(nearest - 1)];
-    } else {
-        PlaceContentAt(kWrapFromFirst);
-        targetH = points.back();
-    }
+    targetH = SnapStrip::PreviousTarget(points, nearest, ContentObject);
     LerpH = true;
 }
 
@@ -77,25 +58,9 @@ void LevelUpScrollRect::SnapBackToSame() {
     LerpH = true;
 }
 
-int LevelUpScrollRect::FindNearest(float position) const {
-    int best = -1;
-    float bestDistance = 0.f;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const float d = std::fabs(points[i] - position);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
+int LevelUpScrollRect::FindNearest(float position) const { return SnapStrip::Nearest(position, points); }
 
-float LevelUpScrollRect::Horizontal() const { return scroll ? scroll->horizontalNormalizedPosition() : 0.f; }
-
-void LevelUpScrollRect::PlaceContentAt(float x) {
-    if (!ContentObject) return;
-    ContentObject->SetAnchoredPosition({x, ContentObject->anchoredPosition().y});
-}
+float LevelUpScrollRect::Horizontal() const { return SnapStrip::Horizontal(scroll); }
 
 const engine::MethodTable& LevelUpScrollRect::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<LevelUpScrollRect>(Behaviour::Methods())

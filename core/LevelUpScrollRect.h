@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/carousels/SnapStrip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 
@@ -18,8 +19,8 @@ public:
     static constexpr float kWidthThreeTiles = 1166.174f;
     static constexpr float kHeight = 183.f;
     // Where the content jumps to when the row wraps past its last or its first point.
-    static constexpr float kWrapFromLast = 4000.f;
-    static constexpr float kWrapFromFirst = -3600.f;
+    static constexpr float kWrapFromLast = SnapStrip::kWrapFromLast;
+    static constexpr float kWrapFromFirst = SnapStrip::kWrapFromFirst;
     static constexpr float kStartSnapSpeed = 100.f;
     static constexpr float kButtonSnapSpeed = 0.5f;
 
@@ -54,5 +55,4 @@ public:
 
 private:
     float Horizontal() const;
-    void PlaceContentAt(float x);
 };
