@@ -1,0 +1,11 @@
+#include "core/presentation/curveScale.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+void curveScale::Update() {
+    increment += speed * engine::Time::deltaTime();
+    const float c = curve.Evaluate(increment);
+    thisTransform->SetLocalScale({c, c, 0.f});
+    if (increment > 1.f) increment = 0.f;
+}

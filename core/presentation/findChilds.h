@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// A marker the scenes carry on objects, with no behaviour of its own.
+class findChilds : public engine::Behaviour {};
