@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/AppLinks.h"
+#include "base/PrefKeys.h"
 #include "colouring/ArtworkName.h"
 #include "colouring/MainColoringScript.h"
-#include "base/PrefKeys.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/io/Resources.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr const char* kDeviceFolder = "gallerySave/";
 constexpr const char* kNotSavedToDevice = "picture not saved to the device: ";
 constexpr const char* kDontRateLog = "dontRate";
-// The maker's pages.
-constexpr const char* kSocialPage = "https://www.facebook.com/pethousegame";
-constexpr const char* kMakersApps = "https://play.google.com/store/apps/developer?id=Pet+House+Games";
 constexpr double kPopUpSeconds = 2.1;
 constexpr double kOffersDelay = 0.2;
 constexpr double kUnlockDelay = 0.5;
@@ -133,7 +131,7 @@ void MainColoringScript::ShareThisApp() {
 }
 
 void MainColoringScript::LikeOnFacebook() {
-    engine::Application::OpenURL(kSocialPage);
+    engine::Application::OpenURL(AppLinks::kSocialPage);
     PlayerPrefs::SetInt(PrefKeys::kLiked, 1);
     PlayerPrefs::Save();
 }
@@ -152,7 +150,7 @@ void MainColoringScript::DontRate() {
 
 void MainColoringScript::RateLater() { PlayerPrefs::SetInt(PrefKeys::kNumberOfStarts, kRateLater); }
 
-void MainColoringScript::MoreApps() { engine::Application::OpenURL(kMakersApps); }
+void MainColoringScript::MoreApps() { engine::Application::OpenURL(AppLinks::kDeveloperPage); }
 
 void MainColoringScript::OpenUrl(const std::string& address) { engine::Application::OpenURL(address); }
 

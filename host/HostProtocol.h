@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ inline constexpr const char* kQuery = "Q";
 inline constexpr const char* kNotificationSeparator = "-";
 
 // A notification `delay` seconds from now: the delay as decimal text, "-", the text.
-inline std::vector<std::string> SandNotificationArgs(int delay, const std::string& text) {
+inline std::vector<std::string> SandNotificationArgs(std::int64_t delay, const std::string& text) {
     return {std::to_string(delay), kNotificationSeparator, text};
 }
 // The screen brightness as decimal text.

@@ -1,0 +1,6 @@
+#include "rooms/settings/btnMoreGames.h"
+
+#include "base/AppLinks.h"
+#include "engine/platform/Application.h"
+
+void btnMoreGames::OnMouseUpAsButton() { engine::Application::OpenURL(AppLinks::kDeveloperPage); }
