@@ -66,21 +66,17 @@ void ScrollRectSnap1::Update() {
     if (LerpH) LerpH = SnapStrip::Step(scroll, targetH, snapSpeed);
 }
 
-void ScrollRectSnap1::MoveToNext() {
+void ScrollRectSnap1::Move(float speed, SnapStrip::Target target) {
     if (points.empty()) return;  // not counted yet
     dragStartNearest = FindNearest(SnapStrip::Horizontal(scroll), points);
-    snapSpeed = kNextSnapSpeed;
-    targetH = SnapStrip::NextTarget(points, dragStartNearest, Content);
+    snapSpeed = speed;
+    targetH = target(points, dragStartNearest, Content);
     LerpH = true;
 }
 
-void ScrollRectSnap1::MoveToPrevious() {
-    if (points.empty()) return;
-    dragStartNearest = FindNearest(SnapStrip::Horizontal(scroll), points);
-    snapSpeed = kPreviousSnapSpeed;
-    targetH = SnapStrip::PreviousTarget(points, dragStartNearest, Content);
-    LerpH = true;
-}
+void ScrollRectSnap1::MoveToNext() { Move(kNextSnapSpeed, SnapStrip::NextTarget); }
+
+void ScrollRectSnap1::MoveToPrevious() { Move(kPreviousSnapSpeed, SnapStrip::PreviousTarget); }
 
 void ScrollRectSnap1::SnapBackToSame() {
     if (points.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/carousels/SnapStrip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 
@@ -59,5 +60,6 @@ public:
 
 private:
     void BuildPoints();
+    void Move(float speed, SnapStrip::Target target);
     engine::Vector2 PointerInWorld() const;
 };

@@ -55,23 +55,18 @@ void ScrollRectSnap2::GoToThird() {
     akn = true;
 }
 
-void ScrollRectSnap2::MoveToNext() {
+void ScrollRectSnap2::Move(SnapStrip::Target target) {
     PlaySwipe();
     if (tacke.empty()) return;
     dragStartNearest = FindNearest(SnapStrip::Horizontal(scroll), tacke);
     snapSpeed = kMoveSnapSpeed;
-    targetH = SnapStrip::NextTarget(tacke, dragStartNearest, ContentRect());
+    targetH = target(tacke, dragStartNearest, ContentRect());
     akn = true;
 }
 
-void ScrollRectSnap2::MoveToPrevious() {
-    PlaySwipe();
-    if (tacke.empty()) return;
-    dragStartNearest = FindNearest(SnapStrip::Horizontal(scroll), tacke);
-    snapSpeed = kMoveSnapSpeed;
-    targetH = SnapStrip::PreviousTarget(tacke, dragStartNearest, ContentRect());
-    akn = true;
-}
+void ScrollRectSnap2::MoveToNext() { Move(SnapStrip::NextTarget); }
+
+void ScrollRectSnap2::MoveToPrevious() { Move(SnapStrip::PreviousTarget); }
 
 void ScrollRectSnap2::SnapBackToSame() {
     if (tacke.empty()) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/carousels/SnapStrip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 
@@ -58,5 +59,6 @@ public:
 
 private:
     void PlaySwipe();
+    void Move(SnapStrip::Target target);
     engine::RectTransform* ContentRect() const;
 };

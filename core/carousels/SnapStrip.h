@@ -28,6 +28,7 @@ public:
     static bool Step(engine::ScrollRect* scroll, float target, float speed);
     // The point after (before) `nearest`; past the last (first) point the content jumps to
     // kWrapFromLast (kWrapFromFirst) and the first (last) point is the target.
+    using Target = float (*)(const std::vector<float>& points, int nearest, engine::RectTransform* content);
     static float NextTarget(const std::vector<float>& points, int nearest, engine::RectTransform* content);
     static float PreviousTarget(const std::vector<float>& points, int nearest, engine::RectTransform* content);
     // Sets the content's horizontal anchored position, keeping its vertical one.
