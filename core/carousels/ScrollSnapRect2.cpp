@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kPrebaciPoz = "prebaciPoz";
 constexpr const char* kPrebaciPoz2 = "prebaciPoz2";
 constexpr const char* kCheckPos = "checkPos";
+constexpr const char* kNextScreen = "NextScreen";
+constexpr const char* kPreviousScreen = "PreviousScreen";
 constexpr float kGhostJumpDelay = 0.22f;
 constexpr float kSettleDelay = 0.05f;
 constexpr float kSlowGhostJumpDelay = 0.15f;
@@ -32,10 +34,11 @@ void ScrollSnapRect2::Start() {
     SetPage(startingPage);
     InitPageSelection();
     SetPageSelection(startingPage);
+    // By name: a button that outlives the carousel finds no receiver rather than a dead one.
     if (nextButton)
-        if (auto* b = nextButton->GetComponent<engine::Button>()) b->onClick.AddListener([this] { NextScreen(); });
+        if (auto* b = nextButton->GetComponent<engine::Button>()) b->onClick.AddListener(&gameObject(), kNextScreen);
     if (prevButton)
-        if (auto* b = prevButton->GetComponent<engine::Button>()) b->onClick.AddListener([this] { PreviousScreen(); });
+        if (auto* b = prevButton->GetComponent<engine::Button>()) b->onClick.AddListener(&gameObject(), kPreviousScreen);
 }
 
 void ScrollSnapRect2::SetPagePositions() {
@@ -214,8 +217,8 @@ void ScrollSnapRect2::SetPageSelection(int aPageIndex) {
 
 const engine::MethodTable& ScrollSnapRect2::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<ScrollSnapRect2>(Behaviour::Methods())
-                                                 .Add("NextScreen", &ScrollSnapRect2::NextScreen)
-                                                 .Add("PreviousScreen", &ScrollSnapRect2::PreviousScreen)
+                                                 .Add(kNextScreen, &ScrollSnapRect2::NextScreen)
+                                                 .Add(kPreviousScreen, &ScrollSnapRect2::PreviousScreen)
                                                  .Add("SpecScreen", &ScrollSnapRect2::SpecScreen)
                                                  .Add("SpecScreen2", &ScrollSnapRect2::SpecScreen2)
                                                  .Add("SpecScreen3", &ScrollSnapRect2::SpecScreen3)

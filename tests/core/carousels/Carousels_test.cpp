@@ -15,10 +15,12 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiPress.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -196,6 +198,21 @@ TEST_F(Ring, ASlowDragOntoAGhostJumpsToItsTwinWithMarkers) {
     Seconds(0.2);
     EXPECT_EQ(ring->currentPage(), 5);
     EXPECT_FLOAT_EQ(X(), PageX(5));
+}
+
+TEST_F(Ring, TheNextAndPreviousButtonsAreWiredAtCreation) {
+    MakeView(7);
+    auto& next = GameObject::Create("Next", canvas)->AddComponent<Button>();
+    auto& prev = GameObject::Create("Prev", canvas)->AddComponent<Button>();
+    ring = &view->AddComponent<ScrollSnapRect2>();
+    ring->nextButton = &next.gameObject();
+    ring->prevButton = &prev.gameObject();
+    Frame();
+    ASSERT_TRUE(UiPress(next.gameObject()));
+    ASSERT_TRUE(UiPress(next.gameObject()));
+    EXPECT_EQ(ring->currentPage(), 2);
+    ASSERT_TRUE(UiPress(prev.gameObject()));
+    EXPECT_EQ(ring->currentPage(), 1);
 }
 
 TEST_F(Ring, TheNearestPageOfTwoEquallyNearIsTheLower) {
