@@ -1,32 +1,16 @@
 #include "core/devtools/TakeScreenshot.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/PrefKeys.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/io/DataFolders.h"
-#include "engine/io/SafePath.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScreenCapture.h"
 
-namespace {
-constexpr const char* kNoFolder = "screenshots: cannot make folder ";
-}
-
 void TakeScreenshot::Awake() {
     if (resetIndex) engine::PlayerPrefs::SetInt(PrefKeys::kScreenshotIndex, 0);
-    if (!customPath.empty()) {
-        // A folder outside the data folder is refused (logged by SafePath).
-        if (auto folder = engine::SafePath::Join(engine::DataFolders::Writable(), customPath)) {
-            std::error_code ec;
-            if (!std::filesystem::exists(*folder, ec)) std::filesystem::create_directories(*folder, ec);
-            if (ec) engine::Log::Error(kNoFolder + customPath + ": " + ec.message());
-        }
-    }
+    // The folder is made with the first screenshot written into it; one outside the data
+    // folder is refused at every capture.
     const int stored = engine::PlayerPrefs::GetInt(PrefKeys::kScreenshotIndex, 0);
     index = stored != 0 ? stored : 1;
 }

@@ -6,10 +6,8 @@
 // Desktop screenshots on L with a free camera: W and S move the object along its own z
 // (four times as fast with Left Shift held), A and D along its x; each L writes the screen,
 // enlarged `resolution` times, to `customPath` + `imageName` + index + ".png" inside the
-// writable data folder. The index is kept under "ScreenshotIndex" when the app quits.
-//
-// Log line: "screenshots: cannot make folder <path>: <reason>" (captures go on, and fail
-// with the capture's own line).
+// writable data folder (the folder is made with the first one). The index is kept under
+// "ScreenshotIndex" when the app quits.
 class TakeScreenshot : public engine::Behaviour {
 public:
     static constexpr const char* kDefaultPath = "Screenshots/";

@@ -112,7 +112,9 @@ TEST_F(DevTools, TheFreeCameraStartsAtItsStoredIndexAndKeepsItAtQuit) {
         PlayerPrefs::SetInt("ScreenshotIndex", stored);
         auto& t = GameObject::Create("Free")->AddComponent<TakeScreenshot>();
         t.resolution = 2;
-        EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "Screenshots"));
+        if (stored == 0) {
+            EXPECT_FALSE(std::filesystem::exists(folder_.path() / "Screenshots"));  // made with the first picture
+        }
         Frame();
         Press(KeyCode::L);
         EXPECT_TRUE(Decodes("Screenshots/Screenshot_" + std::to_string(first) + ".png", 40, 64)) << stored;
@@ -128,10 +130,9 @@ TEST_F(DevTools, AFolderOutsideTheDataFolderIsRefused) {
     auto& t = o->AddComponent<TakeScreenshot>();
     t.customPath = "../outside/";
     o->SetActive(true);
-    EXPECT_TRUE(Log::Contains("path rejected: ../outside/"));
-    EXPECT_FALSE(std::filesystem::exists(folder_.path().parent_path() / "outside"));
     Frame();
     Press(KeyCode::L);
+    EXPECT_TRUE(Log::Contains("path rejected: ../outside/Screenshot_1.png"));
     EXPECT_FALSE(std::filesystem::exists(folder_.path().parent_path() / "outside"));
 }
 
