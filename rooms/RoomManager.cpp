@@ -243,6 +243,7 @@ const engine::MethodTable& RoomManager::Methods() const {
             .Add("GoTORunner1", &R::GoTORunner1)
             .Add("goToSupermarketTutorijal", &R::goToSupermarketTutorijal)
             .Add("TutorijalMainFunc", &R::TutorijalMainFunc)
+            .Add("Korak1", &R::Korak1)
             // The saved room and the shared operations.
             .Add("LoadLastRoom", &R::LoadLastRoom)
             .AddRoutine("LoadLastRoom1", &R::LoadLastRoom1)

@@ -325,6 +325,8 @@ public:
     // --- Later rooms: the tutorial and the room extras -------------------------------
     // Re-enters the tutorial's current step.
     void TutorijalMainFunc();
+    // The island step, which the age question's answer starts.
+    void Korak1();
     // The supermarket entry of food and sack drags.
     void goToSupermarketTutorijal();
     // The gift poll, for the whole life of the house.

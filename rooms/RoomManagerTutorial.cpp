@@ -4,6 +4,8 @@
 
 void RoomManager::TutorijalMainFunc() {}
 
+void RoomManager::Korak1() {}
+
 // After the tutorial the food and sack drags enter the supermarket as its button does; the
 // tutorial's own entry comes with the tutorial.
 void RoomManager::goToSupermarketTutorijal() {

@@ -5,6 +5,9 @@
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/CoinManager.h"
+#include "core/devtools/FpsDisplay.h"
+#include "core/devtools/TakeScreenshot.h"
+#include "core/devtools/takeScreenShot.h"
 #include "core/DiamantDisplay.h"
 #include "core/LevelManager.h"
 #include "core/Managers.h"
@@ -13,6 +16,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,6 +36,8 @@
 #include "pet/WardrobeMenager.h"
 #include "rooms/RoomManager.h"
 #include "rooms/Ui.h"
+#include "rooms/taps/DoorTap.h"
+#include "rooms/taps/closewarderobeandarangmant.h"
 #include "scenes/SceneKit.h"
 #include "scenes/colouring/ColouringScene.h"
 #include "scenes/house/AgeRoom.h"
@@ -146,6 +152,27 @@ void SetMeter(NeedMeter& meter, engine::Slider* slider, engine::Text* text) {
 // A button that sends `method` to the managers' object.
 void Bind(engine::Button* button, GameObject* managers, const char* method) {
     if (button) button->onClick.AddListener(managers, method);
+}
+
+// The living room's pan, its doors, the settings icon and the modes' close.
+void WireLivingRoom(const LivingRoomObjects& living, const SettingsRoomObjects& settings, const HudObjects& hud,
+                    GameObject* camera) {
+    living.bedroomDoor->CameraMrda = camera;
+    living.toiletDoor->CameraMrda = camera;
+    living.SettingsIkonicaDnevna->AddComponent<engine::Button>().onClick.AddListener(settings.room, "OpenSet");
+    engine::Button* close = SceneKit::Button("closewarderobeandarangmant", hud.hud, {0, -700});
+    close->gameObject().AddComponent<closewarderobeandarangmant>();
+    close->onClick.AddListener(&close->gameObject(), "Close");
+    close->gameObject().SetActive(false);  // the modes show it
+}
+
+// The desktop's frame-rate label and screenshot keys, never on the phone.
+void BuildDevTools() {
+    if (engine::Application::isDevice()) return;
+    GameObject* tools = GameObject::Create("DevTools");
+    tools->AddComponent<FpsDisplay>();
+    tools->AddComponent<takeScreenShot>();
+    tools->AddComponent<TakeScreenshot>();
 }
 
 } // namespace
@@ -353,4 +380,6 @@ void BuildHouseScene() {
     BuildWardrobe(hud.canvas, hud, pet, living, kitchen, *gm->GetComponent<ArrangementManager>(), wardrobe, room);
     BuildPetLook(pet, wardrobe.leftEye, wardrobe.rightEye);
     BuildDecorations(living);
+    WireLivingRoom(living, settings, hud, &camera->gameObject());
+    BuildDevTools();
 }

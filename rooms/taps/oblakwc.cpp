@@ -1,0 +1,8 @@
+#include "rooms/taps/oblakwc.h"
+
+#include "core/Managers.h"
+#include "rooms/RoomManager.h"
+
+void oblakwc::OnMouseDown() {
+    if (RoomManager* room = Managers::Room) room->goToWC();
+}
