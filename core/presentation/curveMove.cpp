@@ -12,7 +12,8 @@ void curveMove::Start() {
 
 void curveMove::Update() {
     if (!isDelay) return;
-    thisTransform->SetPosition(engine::Vector3::Lerp(thisTransform->position(), targetToReach, curve.Evaluate(incrementStep)));
+    if (guard_.Usable(curve, gameObject().name()))
+        thisTransform->SetPosition(engine::Vector3::Lerp(thisTransform->position(), targetToReach, curve.Evaluate(incrementStep)));
     incrementStep += speed * engine::Time::deltaTime();
     if (incrementStep >= 1.f) engine::GameObject::Destroy(this);
 }

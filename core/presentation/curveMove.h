@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "core/presentation/CurveGuard.h"
 #include "engine/util/AnimationCurve.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Transform;
 // own axes) away from where the scene put it, waits `move_delay_time`, then each frame moves
 // the curve's share of the way back; once the progress reaches 1 the behaviour removes
 // itself and the object stays where it is.
+//
+// Log line: "curve <object>: no curve" (once; without a curve nothing moves).
 class curveMove : public engine::Behaviour {
 public:
     engine::AnimationCurve curve;
@@ -29,4 +32,7 @@ public:
     // Begins the slide (called by name after the delay).
     void Delay() { isDelay = true; }
     const engine::MethodTable& Methods() const override;
+
+private:
+    CurveGuard guard_;
 };

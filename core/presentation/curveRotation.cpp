@@ -5,6 +5,6 @@
 
 void curveRotation::Update() {
     increment += speed * engine::Time::deltaTime();
-    thisTransform->SetEulerAngles({0.f, 0.f, curve.Evaluate(increment)});
+    if (guard_.Usable(curve, gameObject().name())) thisTransform->SetEulerAngles({0.f, 0.f, curve.Evaluate(increment)});
     if (increment > 1.f) increment = 0.f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "core/presentation/CurveGuard.h"
 #include "engine/util/AnimationCurve.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ class Transform;
 }
 
 // Turns its object about z by the curve's value in degrees, running the curve over and over.
+//
+// Log line: "curve <object>: no curve" (once; without a curve nothing moves).
 class curveRotation : public engine::Behaviour {
 public:
     engine::AnimationCurve curve;
@@ -16,4 +19,7 @@ public:
 
     void Start() override { thisTransform = &transform(); }
     void Update() override;
+
+private:
+    CurveGuard guard_;
 };

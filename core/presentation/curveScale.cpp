@@ -5,7 +5,9 @@
 
 void curveScale::Update() {
     increment += speed * engine::Time::deltaTime();
-    const float c = curve.Evaluate(increment);
-    thisTransform->SetLocalScale({c, c, 0.f});
+    if (guard_.Usable(curve, gameObject().name())) {
+        const float c = curve.Evaluate(increment);
+        thisTransform->SetLocalScale({c, c, 0.f});
+    }
     if (increment > 1.f) increment = 0.f;
 }

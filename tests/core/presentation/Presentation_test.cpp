@@ -97,6 +97,15 @@ TEST_F(Presentation, CurveLoopsRestartOnlyOncePastOne) {
     EXPECT_FLOAT_EQ(sc.increment, 0.f);
 }
 
+TEST_F(Presentation, AMotionWithoutACurveStandsStillAndSaysSoOnce) {
+    GameObject* o = GameObject::Create("Bare");
+    o->transform().SetLocalScale({2, 2, 2});
+    o->AddComponent<curveScale>().speed = 1.f;
+    Frames(3);
+    EXPECT_EQ(o->transform().localScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(Log::Count("curve Bare: no curve"), 1u);
+}
+
 TEST_F(Presentation, AStampShowsLargeAndShrinksBack) {
     GameObject* o = GameObject::Create("Stamp");
     o->transform().SetLocalScale({2, 2, 2});
