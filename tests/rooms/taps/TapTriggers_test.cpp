@@ -104,3 +104,22 @@ TEST_F(TapTriggers, TheKitchenHotspotEntersTheKitchenWithNoPanelUp) {
 }
 
 } // namespace
+
+namespace {
+
+// The rewards' gift box, tapped through the living room's pan while it shows.
+TEST_F(TapTriggers, ATapOnTheShownGiftBoxOpensItThroughThePan) {
+    GameObject* gift = GameObject::FindAny("living-gift");
+    ASSERT_NE(gift, nullptr);
+    gift->SetActive(true);
+    // Panned so that the box, beside the room's middle, stands on the screen.
+    GameObject::FindAny("LivingPan")->transform().SetPosition({-2.5f, 0, 0});
+    Camera().SetPosition({2.5f, Camera().position().y, Camera().position().z});
+    Frame();
+    const Vector2 box = On("living-gift");
+    Tap(box, box);
+    EXPECT_TRUE(room->OpenPause);
+    EXPECT_TRUE(Shown(GameObject::FindAny("living-gift-popup")));
+}
+
+} // namespace
