@@ -30,6 +30,8 @@ protected:
     }
     void EnterField() {
         Managers::CameraRooms->CamtoNjiva();
+        // As the room entry does: the living room's pan would pull the camera back.
+        Object("LivingRoom")->SetActive(false);
         Object("NjivaObject")->SetActive(true);
         sacks().HideFoodContainersNJiva();
         sacks().DeleteItems();
