@@ -82,17 +82,17 @@ TEST_F(DevTools, TheWallsOfATenBySixteenViewFollowTheScreen) {
 TEST_F(DevTools, TheFrameRateShowsZeroUntilTheFirstIntervalThenItsCount) {
     auto& f = GameObject::Create("Fps")->AddComponent<FpsDisplay>();
     Frames(5);
-    ASSERT_EQ(GUI::lastPass().size(), 1u);
-    EXPECT_EQ(GUI::lastPass()[0].text, "FPS:0");
+    ASSERT_EQ(GUI::drawn().size(), 1u);
+    EXPECT_EQ(GUI::drawn()[0].text, "FPS:0");
     Frames(10);
-    const GUI::DrawnLabel& l = GUI::lastPass()[0];
+    const GUI::Control& l = GUI::drawn()[0];
     EXPECT_GE(f.fps, 59);  // 60 frames a second, counted over 0.2 s of float time
     EXPECT_LE(f.fps, 60);
     EXPECT_EQ(l.text, "FPS:" + std::to_string(f.fps));
     EXPECT_EQ(l.style.fontSize, 3);
-    EXPECT_FLOAT_EQ(l.position.y, 29.f);  // a strip along the bottom, from the top
-    EXPECT_FLOAT_EQ(l.position.height, 3.f);
-    EXPECT_FLOAT_EQ(l.position.width, 20.f);
+    EXPECT_FLOAT_EQ(l.rect.y, 29.f);  // a strip along the bottom, from the top
+    EXPECT_FLOAT_EQ(l.rect.height, 3.f);
+    EXPECT_FLOAT_EQ(l.rect.width, 20.f);
 }
 
 TEST_F(DevTools, ThreePressesOfGWriteDecodablePicturesZeroToTwo) {
