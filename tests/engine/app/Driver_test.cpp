@@ -323,6 +323,8 @@ TEST_F(Driver, SeedStartsTheRandomNumbersAgain) {
     HeadlessDriver again(out, err, nullptr);
     std::istringstream bad("seed -1\n");
     EXPECT_EQ(again.Run(bad), 2);
+}
+
 TEST_F(Driver, PrintHostEndsWithTheAddressesOpenedSinceTheLastPrint) {
     auto host = std::make_shared<StandInHost>();
     std::ostringstream out, err;
