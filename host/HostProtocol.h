@@ -31,8 +31,8 @@ inline constexpr const char* kCallFlurrySingle = "callFlurry_single"; // told: a
 inline constexpr const char* kPrikaziContinue = "prikaziContinue";    // awaited: kNoValue; later kNastaviContinueIzAS
 inline constexpr const char* kAgePodesen = "agePodesen";              // told: kNoValue (the age is in "ageKolko")
 inline constexpr const char* kShareAPP2 = "shareAPP2";                // told: kNoValue
-inline constexpr const char* kRate = "Rate";                          // told: kNoValue
-inline constexpr const char* kShare = "Share";                        // told: kNoValue
+inline constexpr const char* kRate = "Rate";                          // awaited: kNoValue (a failure writes nothing)
+inline constexpr const char* kShare = "Share";                        // awaited: kNoValue (a failure pays nothing)
 inline constexpr const char* kVibrate = "Vibrate";                    // told: kNoValue
 inline constexpr const char* kSandNotification = "SandNotification";  // told: SandNotificationArgs
 inline constexpr const char* kSetBrightness = "SetBrightness";        // told: SetBrightnessArgs
@@ -50,7 +50,7 @@ inline constexpr const char* kCreateDirectoryAndSaveFile = "createDirectoryAndSa
 // The told methods; every other method, a name not listed here included, is awaited.
 inline constexpr const char* kTold[] = {
     kDerezedReklame, kShowBanner, kHideBanner,     kCallFlurry,      kCallFlurrySingle,
-    kAgePodesen,     kShareAPP2,  kRate,           kShare,           kVibrate,
+    kAgePodesen,     kShareAPP2,  kVibrate,
     kSandNotification, kSetBrightness, kShareMore, kShareOnInstagram, kShareOnFacebook,
     kCreateDirectoryAndSaveFile};
 

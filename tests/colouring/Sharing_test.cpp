@@ -111,12 +111,17 @@ TEST_F(Sharing, TheAppsShareLikeAndRatingWriteTheHousesKeys) {
     for (const char* key : {"shared", "rated", "liked", "dontRate"}) EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
     EXPECT_EQ(PlayerPrefs::GetInt("numberOfStarts"), -2);
     ASSERT_EQ(Application::openedUrls().size(), 1u);
-    // A share the host fails is logged and counted as made, as every call nothing waits for.
+    // A share or rating the host fails is logged and stores nothing: the house's reward stays.
     host->FailCalls("Share", true);
+    host->FailCalls("Rate", true);
     PlayerPrefs::SetInt("shared", 0);
+    PlayerPrefs::SetInt("rated", 0);
     shell().ShareThisApp();
+    shell().Rate();
     EXPECT_TRUE(engine::Log::Contains("host call Share failed: "));
-    EXPECT_EQ(PlayerPrefs::GetInt("shared"), 1);
+    EXPECT_TRUE(engine::Log::Contains("host call Rate failed: "));
+    EXPECT_EQ(PlayerPrefs::GetInt("shared"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("rated"), 0);
 }
 
 TEST_F(Sharing, TheFreeOffersLeaveOutWhatWasAlreadyDone) {

@@ -38,15 +38,15 @@ TEST_F(HostCallTest, CallsAndQueriesReachTheHostOnlyOnTheDevice) {
 
 // What a failing call means depends on whether the game waits for its answer.
 TEST_F(HostCallTest, ToldCallsFailQuietlyOnceAndAwaitedOnesReportTheirFailure) {
-    for (const char* method : {"Rate", "HideBanner", "ShowRewardVide0", "prikaziContinue", "GetCurrentNativeBrightnes",
+    for (const char* method : {"Vibrate", "HideBanner", "ShowRewardVide0", "prikaziContinue", "GetCurrentNativeBrightnes",
                                "CheckIfThereIsInstagramApp"})
         host->FailCalls(method, true);
     // Told: the game goes on as if the host had taken it; logged once per method.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(HostCall::Call(HostProtocol::kRate));
+        EXPECT_TRUE(HostCall::Call(HostProtocol::kVibrate));
         adsKovo::HideBanner();
     }
-    EXPECT_EQ(engine::Log::Count("host call Rate failed: "), 1u);
+    EXPECT_EQ(engine::Log::Count("host call Vibrate failed: "), 1u);
     EXPECT_EQ(engine::Log::Count("host call HideBanner failed: "), 1u);
     EXPECT_TRUE(engine::Log::Contains("; going on without it"));
     // Awaited: the caller hears of it, every time; a query gives its off-device value.
@@ -60,18 +60,18 @@ TEST_F(HostCallTest, ToldCallsFailQuietlyOnceAndAwaitedOnesReportTheirFailure) {
 
     // A new host starts with a clean slate: its first failure of a method is logged again.
     auto other = std::make_shared<engine::StandInHost>(engine::StandInHost::Mode::Manual);
-    other->FailCalls("Rate", true);
+    other->FailCalls("Vibrate", true);
     engine::HostActivity::SetCurrent(other);
-    HostCall::Call(HostProtocol::kRate);
-    EXPECT_EQ(engine::Log::Count("host call Rate failed: "), 2u);
+    HostCall::Call(HostProtocol::kVibrate);
+    EXPECT_EQ(engine::Log::Count("host call Vibrate failed: "), 2u);
 }
 
 TEST(HostProtocolKinds, EveryMethodIsToldOrAwaited) {
     for (const char* told : {"Derezed_Reklame", "ShowBanner", "HideBanner", "callFlurry", "callFlurry_single", "agePodesen",
-                             "shareAPP2", "Rate", "Share", "Vibrate", "SandNotification", "SetBrightness", "ShareMore",
+                             "shareAPP2", "Vibrate", "SandNotification", "SetBrightness", "ShareMore",
                              "ShareOnInstagram", "ShareOnFacebook", "createDirectoryAndSaveFile"})
         EXPECT_TRUE(HostProtocol::IsTold(told)) << told;
-    for (const char* awaited : {"prikaziContinue", "ImaLiVideoReward", "ShowRewardVide0", "GetCurrentNativeBrightnes",
+    for (const char* awaited : {"Rate", "Share", "prikaziContinue", "ImaLiVideoReward", "ShowRewardVide0", "GetCurrentNativeBrightnes",
                                 "CheckIfThereIsInstagramApp", "CheckIfThereIsFacebookApp", "SomethingNew"})
         EXPECT_FALSE(HostProtocol::IsTold(awaited)) << awaited;
 }
