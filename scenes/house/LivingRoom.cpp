@@ -62,8 +62,8 @@ LivingRoomObjects BuildLivingRoom(GameObject* parent) {
     // behind the pet, above its head.
     o.pan = GameObject::Create("LivingPan", room);
     o.pan->AddComponent<cam_scroll2>();
-    Box(cam_scroll2::kKitchenHotspot, room, {-0.7f, 2.3f, 1}, {0.3f, 0.6f, 0.1f});
-    Box(cam_scroll2::kToiletHotspot, room, {0.7f, 2.3f, 1}, {0.3f, 0.6f, 0.1f});
+    Box(cam_scroll2::kKitchenHotspot, room, {-0.7f, 2.2f, 1}, {0.3f, 0.6f, 0.1f});
+    Box(cam_scroll2::kToiletHotspot, room, {0.7f, 2.2f, 1}, {0.3f, 0.6f, 0.1f});
     o.bedroomDoor = &Box("VrataSpavaca", room, {0.7f, 1.4f, 1}, {0.3f, 0.8f, 0.1f})->AddComponent<gotobedroom>();
     o.toiletDoor = &Box("VrataWC", room, {-0.7f, 1.4f, 1}, {0.3f, 0.8f, 0.1f})->AddComponent<gotowc>();
     ThoughtCloud<oblakhrana>("oblakhrana", room, {-0.45f, 1.5f, 0.5f});
