@@ -6,6 +6,7 @@
 #include "base/LoaderFlags.h"
 #include "base/PrefKeys.h"
 #include "core/Managers.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -44,6 +45,10 @@ void PlayerManager::Startup() {
         SetSlider(meter);
         if (meter) meter->SetPercentageText();
     }
+    // The sound switch shows the saved setting; its handler is for the player's taps.
+    const bool muted = PlayerPrefs::GetInt(PrefKeys::kVolume, 1) <= 0;
+    if (isSoundOn) isSoundOn->SetIsOnWithoutNotify(muted);
+    ApplySound(muted);
     status_ = ManagerStatus::Started;
 }
 
@@ -124,8 +129,18 @@ void PlayerManager::SaveNow() {
 }
 
 void PlayerManager::ToggleZvuk() {
-    if (!mixer || !isSoundOn) return;
-    mixer->SetFloat(engine::AudioMixer::kMasterVolume, isSoundOn->isOn() ? kMutedVolume : kSoundOnVolume);
+    if (!isSoundOn) return;
+    const bool muted = isSoundOn->isOn();
+    ApplySound(muted);
+    PlayerPrefs::SetInt(PrefKeys::kVolume, muted ? 0 : 1);
+    PlayerPrefs::Save();
+}
+
+// The mixer's levels alone cannot hold a mute (every panel sets them again): the listener
+// does.
+void PlayerManager::ApplySound(bool muted) {
+    if (mixer) mixer->SetFloat(engine::AudioMixer::kMasterVolume, muted ? kMutedVolume : kSoundOnVolume);
+    engine::AudioListener::SetVolume(muted ? 0.f : 1.f);
 }
 
 void PlayerManager::ToggleMikrofon() {

@@ -41,7 +41,9 @@ public:
     // The catch-up on the time away (or the tutorial's fixed values), then the falls go on.
     void Init();
     engine::Routine Waith(float Time);
-    // The master-sound toggle: on is muted.
+    // The master-sound toggle: on is muted. It sets the mixer's level, the listener (0
+    // muted, 1 on) and "Volume" (0 muted, 1 on), so the mute holds over other levels and
+    // over a restart. At start the toggle is set from "Volume" without its handler.
     void ToggleZvuk();
     // The microphone toggle: off stops the voice listening (as its stop button does), on
     // starts it again. It is on at every start and not saved.
@@ -73,6 +75,8 @@ public:
 
 private:
     void SaveNow();
+    // The mixer's level and the listener for the sound on or muted.
+    void ApplySound(bool muted);
     ManagerStatus status_ = ManagerStatus::Shutdown;
     bool timePassedComputed_ = false;
 };

@@ -227,7 +227,7 @@ engine::Routine RoomManager::PomeriCharacter() {
 const engine::MethodTable& RoomManager::Methods() const {
     using R = RoomManager;
     static const engine::MethodTable table =
-        engine::MethodTable::Of<R>(Behaviour::Methods())
+        engine::MethodTable::Of<R>(ExtrasMethods())
             // Room entries.
             .Add("goToLivingRoom", &R::goToLivingRoom)
             .Add(RoomNames::kGoToKitchen, &R::goToKitchen)
@@ -291,8 +291,6 @@ const engine::MethodTable& RoomManager::Methods() const {
             .AddRoutine(RoomNames::kZvukPali, &R::ZvukPali)
             .Add(HouseMessages::kPaySleepVideo, &R::PaySleepVideo)
             .Add(HouseMessages::kPayWatchedVideo, &R::PayWatchedVideo)
-            .Add(HouseMessages::kOpenInterStitial, &R::OpenInterStitial)
-            // The room extras.
-            .AddRoutine(RoomNames::kCheckGift, &R::CheckGift);
+            .Add(HouseMessages::kOpenInterStitial, &R::OpenInterStitial);
     return table;
 }

@@ -322,15 +322,37 @@ public:
     // The promotion icons' opening of the promotion panel: not during a toilet visit.
     void OpenInterStitial();
 
-    // --- Later rooms: the tutorial and the room extras -------------------------------
+    // --- Later rooms: the tutorial ---------------------------------------------------
     // Re-enters the tutorial's current step.
     void TutorijalMainFunc();
     // The island step, which the age question's answer starts.
     void Korak1();
     // The supermarket entry of food and sack drags.
     void goToSupermarketTutorijal();
+
+    // --- Room extras (RoomManagerExtras.cpp) -----------------------------------------
+    // The rate prompt: asked at each creation (RatePromptCheck), opened by its button.
+    void OtvoriRate();
+    void Rate();
+    void RateLater();
+    void DontRate();
+    // Share and like: their diamonds are credited at the tap, once per install, in the
+    // same write as "shared" / "liked"; the routines only show the reward.
+    void share_Adroid();
+    void Like();
+    engine::Routine DajCoinsShare();
+    engine::Routine DajCoinsLike();
+    void ClosePareDaje();
+    void TestDajCoins();
     // The gift poll, for the whole life of the house.
     engine::Routine CheckGift();
+    // The loader's pending entrance, outside the bedroom.
+    void MaseInterstitial();
+    // The sleep drink's video panel closed.
+    void CloseSpavanje();
+    // The settings room's notification toggles: a toggle that is on means "false".
+    void ToggleFloatNotif();
+    void TogglePushNotif();
 
     const engine::MethodTable& Methods() const override;
 
@@ -366,7 +388,14 @@ private:
     // The restore; at a focus regain the shown bedroom, settings room or mixer decides.
     void Restore(bool atFocus);
     void RestoreRoom(int stored);
+    // Room extras.
     void RatePromptCheck();
+    void ShowRatePrompt();
+    // Credits `diamonds` and marks `key` in one write, unless `key` is already set; true
+    // when paid.
+    bool PayOnce(const char* key, int diamonds, Object mark);
+    engine::Routine ShowReward();
+    const engine::MethodTable& ExtrasMethods() const;
     void FocusLost();
     void FocusRegained();
     void StepRunnerBar();

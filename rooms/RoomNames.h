@@ -21,6 +21,9 @@ inline constexpr const char* kCloseInterstitial1 = "CloseInterstitial1";
 inline constexpr const char* kZvukPali = "ZvukPali";
 inline constexpr const char* kCloser = "Closer";
 inline constexpr const char* kCheckGift = "CheckGift";
+inline constexpr const char* kDajCoinsShare = "DajCoinsShare";
+inline constexpr const char* kDajCoinsLike = "DajCoinsLike";
+inline constexpr const char* kDajCoins = "DajCoins";  // no routine has this name
 
 // Operations others reach by name.
 inline constexpr const char* kGoToKitchen = "goToKitchen";
@@ -61,6 +64,13 @@ inline constexpr double kOnToiletSeconds = 11.0;  // UWCJE
 inline constexpr double kSminkanjeDelay = 0.3;
 inline constexpr double kZvukPaliDelay = 0.2;
 inline constexpr double kCloserDelay = 1.2;
+inline constexpr double kGiftPollSeconds = 5.0;    // the gift icon follows the video's state
+inline constexpr double kRewardStepSeconds = 1.5;  // the share and like rewards' two steps
+
+// The rate prompt: shown at the creation that finds this many starts counted, and put off
+// by "later" to the fifth creation after.
+inline constexpr int kStartsBeforeRating = 2;
+inline constexpr int kStartsAfterRateLater = -2;
 
 // The toilet visit.
 inline constexpr float kVisitAtMost = 30.f;         // the toilet meter at or below this starts a visit

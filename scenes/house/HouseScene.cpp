@@ -54,12 +54,14 @@
 #include "scenes/house/Kitchen.h"
 #include "scenes/house/MixerPanel.h"
 #include "scenes/house/LevelUpPanel.h"
+#include "scenes/house/LikeSharePanel.h"
 #include "scenes/house/LivingRoom.h"
 #include "scenes/house/MiniGamesRoom.h"
 #include "scenes/house/MixerRoom.h"
 #include "scenes/house/PausePanel.h"
 #include "scenes/house/Pet.h"
 #include "scenes/house/PetLook.h"
+#include "scenes/house/RatePanel.h"
 #include "scenes/house/Rewards.h"
 #include "scenes/house/SackShelf.h"
 #include "scenes/house/SettingsRoom.h"
@@ -198,6 +200,8 @@ void BuildHouseScene() {
     const HudObjects hud = BuildHud();
     const ShopPanelObjects shop = BuildShopPanel(hud.canvas);
     const AdvertPanelsObjects adverts = BuildAdvertPanels(hud.canvas);
+    const RatePanelObjects rate = BuildRatePanel(hud.canvas);
+    const LikeSharePanelObjects likeShare = BuildLikeSharePanel(hud.canvas);
     const PausePanelObjects pause = BuildPausePanel(hud.canvas);
     const TutorialHintsObjects hints = BuildTutorialHints(hud.canvas);
     const CoversObjects covers = BuildCovers(hud.canvas);
@@ -270,6 +274,17 @@ void BuildHouseScene() {
     room.FloatNotifBar = settings.FloatNotifBar;
     player.Mikrofon = settings.Mikrofon;
     settings.Mikrofon->onValueChanged.AddListener(gm, "ToggleMikrofon");
+    player.isSoundOn = settings.isSoundOn;
+    settings.isSoundOn->onValueChanged.AddListener(gm, "ToggleZvuk");
+    room._PushNotif = settings.pushNotif;
+    settings.pushNotif->onValueChanged.AddListener(gm, "TogglePushNotif");
+    room._FloatNotif = settings.floatNotif;
+    settings.floatNotif->onValueChanged.AddListener(gm, "ToggleFloatNotif");
+    room.zlatniciShare = settings.zlatniciShare;
+    room.zlatniciLike = settings.zlatniciLike;
+    Bind(settings.share, gm, "share_Adroid");
+    Bind(settings.like, gm, "Like");
+    Bind(settings.openRate, gm, "OtvoriRate");
     room.MiniGamesSoba = miniGames.room;
     room.AgeGeneratorSoba = age.room;
     room.Age = age.Age;
@@ -339,6 +354,13 @@ void BuildHouseScene() {
     room.OdgledaoVideoPanel = adverts.videoWatched;
     room.odgledaoNapitakSpavanje = adverts.sleepWatched;
     room.InterStitial = adverts.promotion;
+    room.rateMenu = rate.rateMenu;
+    Bind(rate.rate, gm, "Rate");
+    Bind(rate.later, gm, "RateLater");
+    Bind(rate.dontRate, gm, "DontRate");
+    room.PareLikeShare = likeShare.PareLikeShare;
+    room.kolkoDiamonds = likeShare.kolkoDiamonds;
+    Bind(likeShare.close, gm, "ClosePareDaje");
     room.QuitPanel = pause.QuitPanel;
     Bind(pause.NoQuit, gm, "NoQuit");
     Bind(pause.Quit, gm, "Quit");

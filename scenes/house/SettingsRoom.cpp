@@ -55,9 +55,25 @@ SettingsRoomObjects BuildSettingsRoom(GameObject* parent) {
     ColliderButton("btnShare", room, -0.3f)->AddComponent<btnShare>();
     ColliderButton("btnMoreGames", room, 0.3f)->AddComponent<btnMoreGames>();
 
-    GameObject* floatNotifBar = GameObject::Create("FloatNotifBar", room);
-    floatNotifBar->SetActive(false);
-    auto& microphone = SceneKit::Element("Mikrofon", canvas, {300, 400}, {150, 150})->AddComponent<engine::Toggle>();
-    microphone.SetIsOnWithoutNotify(true);
-    return {room, floatNotifBar, &microphone, &settings};
+    // The room controller's share, like and rate buttons, each with its reward mark, and
+    // the switches, in a second column.
+    SettingsRoomObjects o{};
+    o.room = room;
+    o.settings = &settings;
+    o.share = SceneKit::Button("share_Adroid", canvas, {350, 800}, {200, 120});
+    o.zlatniciShare = SceneKit::Element("zlatniciShare", &o.share->gameObject(), {60, 40}, {60, 60});
+    o.like = SceneKit::Button("Like", canvas, {350, 660}, {200, 120});
+    o.zlatniciLike = SceneKit::Element("zlatniciLike", &o.like->gameObject(), {60, 40}, {60, 60});
+    o.openRate = SceneKit::Button("OtvoriRate", canvas, {350, 520}, {200, 120});
+    o.Mikrofon = &SceneKit::Element("Mikrofon", canvas, {350, 380}, {150, 150})->AddComponent<engine::Toggle>();
+    o.Mikrofon->SetIsOnWithoutNotify(true);
+    o.isSoundOn = &SceneKit::Element("isSoundOn", canvas, {350, 220}, {150, 150})->AddComponent<engine::Toggle>();
+    o.isSoundOn->SetIsOnWithoutNotify(false);
+    o.pushNotif = &SceneKit::Element("_PushNotif", canvas, {350, 60}, {150, 150})->AddComponent<engine::Toggle>();
+    o.pushNotif->SetIsOnWithoutNotify(false);
+    o.FloatNotifBar = SceneKit::Element("FloatNotifBar", canvas, {350, -120}, {300, 170});
+    o.floatNotif = &SceneKit::Element("_FloatNotif", o.FloatNotifBar, {0, 0}, {150, 150})->AddComponent<engine::Toggle>();
+    o.floatNotif->SetIsOnWithoutNotify(false);
+    o.FloatNotifBar->SetActive(false);
+    return o;
 }
