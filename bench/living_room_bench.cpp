@@ -1,11 +1,14 @@
 // One frame of the house in the living room after the tutorial while a finger drags the
-// room's pan back and forth and the need percentages flash (the room is entered again each
-// 3 s, which starts the flashes), against a frame of an empty scene (house goal: under 0.2 ms).
+// room's pan back and forth, the need percentages flash (the room is entered again each
+// 3 s, which starts the flashes) and the gift poll shows and hides the gift icon (a video
+// ready for 5 s, then none for 5 s), against a frame of an empty scene (house goal: under
+// 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include "HouseBench.h"
 #include "core/Managers.h"
 #include "engine/input/Input.h"
+#include "host/ads/adsKovo.h"
 #include "rooms/RoomManager.h"
 
 namespace {
@@ -17,8 +20,9 @@ void OpenTheHouse() {
 }
 
 // The next frame of the drag: 8 pixels a frame, turning every second; the room entered
-// again every 3 s.
+// again every 3 s; a video ready every other 5 s.
 void Step(int frame) {
+    adsKovo::IMA_rewardVideo = (frame / 300) % 2 == 0;
     const float phase = static_cast<float>(frame % 120);
     const float x = phase < 60 ? 300.f + 8.f * phase : 780.f - 8.f * (phase - 60.f);
     engine::Input::PushPointerMove({x, 1500});
