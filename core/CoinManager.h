@@ -21,6 +21,8 @@ public:
     void AddPurchasedCoins(int amount);
     // Waits, then empties the mini-games' hand-over once more.
     engine::Routine JustWaithASec(float Time);
+    // Shows `value` on the heads-up display and in the supermarket.
+    void Show();
     const engine::MethodTable& Methods() const override;
 
     engine::Text* coinDisplay = nullptr;
@@ -28,7 +30,6 @@ public:
     int value = 0;
 
 private:
-    void Show();
     bool Writable(const char* what) const;
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

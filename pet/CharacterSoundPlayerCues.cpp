@@ -1,5 +1,6 @@
 // The tutorial's cues of the pet's animations: the hints and icons they show and the steps
-// they set (the flow is the room controller's), and the tutorial's end.
+// they set (the flow is the room controller's; a step only moves forward), and the
+// tutorial's end.
 #include "base/PrefKeys.h"
 #include "core/Managers.h"
 #include "engine/anim/Animator.h"
@@ -13,15 +14,12 @@
 #include "pet/PlayerManager.h"
 #include "pet/WCManager.h"
 #include "rooms/RoomManager.h"
+#include "rooms/RoomNames.h"
 
 using engine::PlayerPrefs;
 namespace Pet = PetVocabulary;
 
 namespace {
-constexpr int kToiletStep = 2;
-constexpr int kKitchenStep = 3;
-constexpr int kSleepStep = 5;
-constexpr int kStrokeStep = 6;
 constexpr const char* kFlashOn = "PaliBelo";
 constexpr const char* kFlashOff = "GasiBelo";
 constexpr double kFlashAfter = 0.5;
@@ -32,10 +30,6 @@ constexpr double kSettingsIconAfter = 0.2;
 void Show(engine::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
-void Step(RoomManager& room, int step) {
-    room.TutorijalKorak = step;
-    PlayerPrefs::SetInt(PrefKeys::kTutKorak, step);
-}
 } // namespace
 
 void CharacterSoundPlayer::ZoviIkonicuSpavanje() {
@@ -43,19 +37,19 @@ void CharacterSoundPlayer::ZoviIkonicuSpavanje() {
     if (!room) return;
     Show(room->PrstWc, true);
     Show(room->WcIcon, true);
-    Step(*room, kToiletStep);
+    room->AdvanceTutorial(RoomNames::kStepArrival, true);
 }
 
 void CharacterSoundPlayer::ZoviKujnu() {
     RoomManager* room = Managers::Room;
-    if (!room || room->TutorijalKorak != kKitchenStep) return;
-    PlayerPrefs::SetInt(PrefKeys::kTutKorak, kKitchenStep);
+    if (!room || room->TutorijalKorak != RoomNames::kStepToilet) return;
+    PlayerPrefs::SetInt(PrefKeys::kTutKorak, RoomNames::kStepToilet);
     if (engine::Animator* pet = Pet()) pet->SetInteger(Pet::kGladan, 1);
 }
 
 void CharacterSoundPlayer::ZoviKujnuIkonicu() {
     RoomManager* room = Managers::Room;
-    if (!room || room->TutorijalKorak == kSleepStep || room->TutorijalKorak == kStrokeStep) return;
+    if (!room || room->TutorijalKorak == RoomNames::kStepAfterMeal || room->TutorijalKorak == RoomNames::kStepStroke) return;
     if (!room->Kitchen || !room->Kitchen->activeInHierarchy()) Show(room->PrstEat, true);
     Show(room->EatIcon, true);
 }
@@ -63,7 +57,7 @@ void CharacterSoundPlayer::ZoviKujnuIkonicu() {
 void CharacterSoundPlayer::ZoviSpavacuIkonicu() {
     RoomManager* room = Managers::Room;
     if (!room) return;
-    Step(*room, kSleepStep);
+    room->AdvanceTutorial(RoomNames::kStepAfterMeal, true);
     Show(room->SleepIcon, true);
 }
 
@@ -72,7 +66,7 @@ void CharacterSoundPlayer::PaliPlayIkonicu() {
     if (!room) return;
     Show(room->PrstMaziSe, true);
     Show(room->PrstPlay, true);
-    Step(*room, kStrokeStep);
+    room->AdvanceTutorial(RoomNames::kStepStroke, true);
     Show(room->PlayIcon, true);
     if (engine::Animator* pet = Pet()) {
         pet->SetInteger(Pet::kGladan, 0);
@@ -114,6 +108,9 @@ void CharacterSoundPlayer::GasiMazenjeStrelicu() {
     if (Managers::Player && Managers::Player->wc) Managers::Player->wc->incSpeed = WCManager::kRiseSecondsAfterTutorial;
     if (room) Show(room->SkipButton, false);
     PlayerPrefs::Save();
+    // The meters are saved with the end: a kill now would otherwise leave a save time of 0,
+    // which empties them at the next start.
+    if (PlayerManager* player = IfStarted(Managers::Player)) player->SaveNow();
 }
 
 engine::Routine CharacterSoundPlayer::Cekaj() {

@@ -31,6 +31,7 @@ inline constexpr const char* kArrangment = "Arrangment";
 inline constexpr const char* kIdlePresvlacenje = "IdlePresvlacenje";
 inline constexpr const char* kMiniGame = "miniGame";
 inline constexpr const char* kUlaz = "ulaz";
+inline constexpr const char* kPrvaPrazna = "PrvaPrazna";  // the tutorial's first, empty pose
 inline constexpr const char* kDrugaWc = "drugaWc";
 inline constexpr const char* kTrecaWc = "trecaWc";
 inline constexpr const char* kWcIzlazi = "wc izlazi";

@@ -38,6 +38,8 @@ public:
     void AutoSavePrefs();
     // Whole seconds since 1970-01-01 UTC.
     static std::int64_t DateTimeNowInSec();
+    // The save of a focus loss: the save time is now, then AutoSavePrefs.
+    void SaveNow();
     // The catch-up on the time away (or the tutorial's fixed values), then the falls go on.
     void Init();
     engine::Routine Waith(float Time);
@@ -74,7 +76,6 @@ public:
     static constexpr float kTutorialToilet = 0.f;
 
 private:
-    void SaveNow();
     // The mixer's level and the listener for the sound on or muted.
     void ApplySound(bool muted);
     ManagerStatus status_ = ManagerStatus::Shutdown;

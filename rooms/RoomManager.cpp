@@ -4,6 +4,7 @@
 #include "core/LevelManager.h"
 #include "core/Managers.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -116,6 +117,12 @@ void RoomManager::ParkPet() {
 
 void RoomManager::DetachPet() {
     if (Character) Character->SetParent(nullptr);
+}
+
+void RoomManager::GivePetMachine(const char* name) {
+    engine::Animator* pet = Pet();
+    if (!pet) return;
+    if (auto machine = engine::AnimatorController::Load(name)) pet->SetRuntimeAnimatorController(std::move(machine));
 }
 
 void RoomManager::ReadChildMode() { Age1 = PlayerPrefs::GetInt(PrefKeys::kChildMode, 0); }
@@ -241,9 +248,19 @@ const engine::MethodTable& RoomManager::Methods() const {
             .Add("gotoFoodMixer", &R::gotoFoodMixer)
             .Add("GoToBojanka", &R::GoToBojanka)
             .Add("GoTORunner1", &R::GoTORunner1)
+            // The tutorial.
             .Add("goToSupermarketTutorijal", &R::goToSupermarketTutorijal)
             .Add("TutorijalMainFunc", &R::TutorijalMainFunc)
+            .Add("Korak0", &R::Korak0)
             .Add("Korak1", &R::Korak1)
+            .Add("Korak2", &R::Korak2)
+            .Add("Korak3", &R::Korak3)
+            .Add("Korak4", &R::Korak4)
+            .Add("Korak5", &R::Korak5)
+            .Add("Korak6", &R::Korak6)
+            .Add("Korak7", &R::Korak7)
+            .Add("goToAge", &R::goToAge)
+            .Add("Skip", &R::Skip)
             // The saved room and the shared operations.
             .Add("LoadLastRoom", &R::LoadLastRoom)
             .AddRoutine("LoadLastRoom1", &R::LoadLastRoom1)

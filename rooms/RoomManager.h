@@ -322,14 +322,6 @@ public:
     // The promotion icons' opening of the promotion panel: not during a toilet visit.
     void OpenInterStitial();
 
-    // --- Later rooms: the tutorial ---------------------------------------------------
-    // Re-enters the tutorial's current step.
-    void TutorijalMainFunc();
-    // The island step, which the age question's answer starts.
-    void Korak1();
-    // The supermarket entry of food and sack drags.
-    void goToSupermarketTutorijal();
-
     // --- Room extras (RoomManagerExtras.cpp) -----------------------------------------
     // The rate prompt: asked at each creation (RatePromptCheck), opened by its button.
     void OtvoriRate();
@@ -353,6 +345,36 @@ public:
     // The settings room's notification toggles: a toggle that is on means "false".
     void ToggleFloatNotif();
     void TogglePushNotif();
+
+    // --- The first-run tutorial (RoomManagerTutorial.cpp) -----------------------------
+    // The steps: 0 the age question, 1 the island with the parachute, 2 the arrival in the
+    // living room, 3 the toilet, 4 the kitchen (one purchase, one meal), 5 after the meal,
+    // 6 stroking; no step leads to 7. The tutorial runs while "firstLaunch" is absent.
+    // Re-enters the current step (the restore calls it while the tutorial runs); a step
+    // outside 0-6 starts the tutorial again at the age question.
+    void TutorijalMainFunc();
+    void Korak0();
+    // The island; the age question's answer calls it.
+    void Korak1();
+    // The arrival; the parachute's last event calls it.
+    void Korak2();
+    // Steps 3 to 7 as the restore re-enters them (their live entries are the rooms'
+    // entries and the pet's cues).
+    void Korak3();
+    void Korak4();
+    void Korak5();
+    void Korak6();
+    void Korak7();
+    // Shows the age question room.
+    void goToAge();
+    // The supermarket entry of food and sack drags: the tutorial's own until its one
+    // purchase is made, then nothing until the tutorial ends, then the plain entry.
+    void goToSupermarketTutorijal();
+    // The Skip button: the tutorial ends at once, in the living room with the meters at 50.
+    void Skip();
+    // The step only moves forward: a higher `step` is taken, and stored under "TutKorak"
+    // when `store`; a lower or equal one changes nothing. True when it was taken.
+    bool AdvanceTutorial(int step, bool store);
 
     const engine::MethodTable& Methods() const override;
 
@@ -401,6 +423,17 @@ private:
     void StepRunnerBar();
     bool Pause();
     bool CloseRule();
+    // The pet's machine from the app's resources; one that cannot be loaded (logged by the
+    // loader) leaves the pet with the one it has.
+    static void GivePetMachine(const char* name);
+    // The supermarket's sack slots filled again from the sack inventory.
+    void FillSupermarketSacks();
+    // No kitchen plate shows a food.
+    bool PlatesEmpty() const;
+    // The tutorial's steps after the meal (5 to 7), which share their meters and room.
+    void LivingRoomStep(int step);
+    // A toilet visit in progress ends here, with no flush and no return to the toilet.
+    void EndToiletVisit();
 
     ManagerStatus status_ = ManagerStatus::Shutdown;
 };

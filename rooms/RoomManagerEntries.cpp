@@ -48,10 +48,6 @@ void ArrangementOff() {
 void WardrobeOff() {
     if (Managers::Wardrobe) Managers::Wardrobe->WardrobeMode(false);
 }
-bool PlateShowsFood(engine::GameObject* plate) {
-    const auto* mesh = plate ? plate->GetComponent<engine::MeshRenderer>() : nullptr;
-    return mesh && mesh->enabled();
-}
 } // namespace
 
 void RoomManager::goToLivingRoom() {
@@ -191,13 +187,22 @@ void RoomManager::goToKitchen() {
     } else {
         HideRooms({MiniGameIconica, PrstWc, PrstEat});
         const bool hungry = Managers::Player && Managers::Player->eat && Managers::Player->eat->value < kTutorialHungryBelow;
-        if (hungry && !PlateShowsFood(Hrana1) && !PlateShowsFood(Hrana2) && !PlateShowsFood(Hrana3)) Show(PlusPrst, true);
-        TutorijalKorak = 4;
+        if (hungry && PlatesEmpty()) Show(PlusPrst, true);
+        AdvanceTutorial(RoomNames::kStepKitchen, false);
         Enable(WcButton, false);
     }
 
     LoadingFlags::Interstitial = false;
     BannerUnlessShop();
+}
+
+// A plate shows a food while the mesh of its food object renders.
+bool RoomManager::PlatesEmpty() const {
+    for (Object plate : {Hrana1, Hrana2, Hrana3}) {
+        const auto* mesh = plate ? plate->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (mesh && mesh->enabled()) return false;
+    }
+    return true;
 }
 
 void RoomManager::goToBedRoom() {
@@ -227,6 +232,10 @@ void RoomManager::goToSupermarket() {
     isInBedRoom = false;
     SaveLastRoom();
     LoadingFlags::Interstitial = false;
+    FillSupermarketSacks();
+}
+
+void RoomManager::FillSupermarketSacks() {
     if (InventoryManagerDzak* sacks = Managers::InventoryDzak) {
         sacks->HideFoodContainersSuperMarket();
         sacks->DeleteItems();

@@ -6,7 +6,6 @@
 #include "base/PrefKeys.h"
 #include "core/Managers.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,14 +21,6 @@ namespace Pet = PetVocabulary;
 
 namespace {
 constexpr const char* kTrue = "true";
-
-// The pet's machine from the app's resources; a machine that cannot be loaded (logged by the
-// loader) leaves the pet with the one it has.
-void GivePetMachine(const char* name) {
-    engine::Animator* pet = Managers::Player ? Managers::Player->anim : nullptr;
-    if (!pet) return;
-    if (auto machine = engine::AnimatorController::Load(name)) pet->SetRuntimeAnimatorController(std::move(machine));
-}
 } // namespace
 
 // The creation step, before the scene's first frame. The saved room is read at once, so that

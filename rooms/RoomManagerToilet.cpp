@@ -124,10 +124,9 @@ void RoomManager::goToWC() {
         for (Object o : {ReklamaIkonicaWc, KofaTutorijal, Sundjer}) Show(o, true);
     } else {
         HideRooms({MiniGameIconica, PrstWc, KofaTutorijal, Sundjer});
-        TutorijalKorak = 3;
         Enable(WcButton, false);
         Enable(EatButton, false);
-        PlayerPrefs::SetInt(PrefKeys::kTutKorak, 3);
+        AdvanceTutorial(RoomNames::kStepToilet, true);
     }
     BannerUnlessShop();
 }

@@ -78,6 +78,16 @@ inline constexpr float kVisitRise = 60.f;           // the rise's bound
 inline constexpr float kTutorialVisitRise = 50.f;   // during the tutorial
 inline constexpr float kVisitSoundVolume = 0.2f;    // the room's sound source during a visit
 
+// The tutorial's steps.
+inline constexpr int kStepAge = 0;        // the age question
+inline constexpr int kStepIsland = 1;     // the island with the parachute
+inline constexpr int kStepArrival = 2;    // the pet arrives in the living room; the toilet hint
+inline constexpr int kStepToilet = 3;     // the toilet visit
+inline constexpr int kStepKitchen = 4;    // one purchase and one meal
+inline constexpr int kStepAfterMeal = 5;  // the sleep icon
+inline constexpr int kStepStroke = 6;     // stroking the pet
+inline constexpr int kStepUnused = 7;     // no step leads here
+
 // The kitchen's larger spot is taken above this level.
 inline constexpr int kSmallKitchenUpTo = 5;
 

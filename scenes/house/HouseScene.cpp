@@ -365,6 +365,7 @@ void BuildHouseScene() {
     Bind(pause.NoQuit, gm, "NoQuit");
     Bind(pause.Quit, gm, "Quit");
     room.SkipButton = hints.SkipButton;
+    Bind(hints.SkipButton->GetComponent<engine::Button>(), gm, "Skip");
     room.PrstWc = hints.PrstWc;
     room.PrstEat = hints.PrstEat;
     room.PrstPlay = hints.PrstPlay;

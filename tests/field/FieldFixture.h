@@ -12,6 +12,7 @@
 #include "engine/gfx/SpriteLibrary.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DeviceClock.h"
 #include "field/InventoryManagerDzak.h"
 #include "field/SpritePicture.h"
 #include "field/TimerDzak.h"
@@ -25,10 +26,19 @@ inline constexpr const char* kTomato = "dzak-vegetables-3-Paradajz";
 inline constexpr const char* kPear = "food-fruits-5-Pear";
 inline constexpr const char* kMelon = "food-fruits-7-Watermelon";
 
-// The house on a phone that answers only what the test posts, with the field's managers at
-// hand. Prefs given to `Prepare` are set before the house opens.
+// The house on a phone that answers only what the test posts, after the tutorial, with the
+// field's managers at hand. Prefs given to `Prepare` are set before the house opens.
 class FieldTest : public testkit::VideoRewardTest {
 protected:
+    // The field is played after the tutorial: the restore, 0.1 s after the house opened,
+    // reopens the saved room (the living room) instead of the tutorial's age question, and
+    // the pet's catch-up finds its meters saved just now, so no time away reaches the plots.
+    void SetUp() override {
+        VideoRewardTest::SetUp();
+        engine::PlayerPrefs::SetInt("firstLaunch", 1);
+        engine::PlayerPrefs::SetInt("timeOnSave", static_cast<int>(engine::DeviceClock::NowSeconds()));
+        Seconds(0.2);
+    }
     TimerDzak& timer() { return *Managers::DzakTimer; }
     InventoryManagerDzak& sacks() { return *Managers::InventoryDzak; }
     static engine::GameObject* Object(const std::string& name) { return engine::GameObject::FindAny(name); }

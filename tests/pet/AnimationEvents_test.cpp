@@ -17,6 +17,7 @@ protected:
     void OpenLiving(bool tutorialDone = true) {
         PlayerPrefs::SetInt(PrefKeys::kIsAwake, 1);
         Open(tutorialDone);
+        if (!tutorialDone) room->goToLivingRoom();  // past the age question, where the cues come
         sounds = room->Character->GetComponent<CharacterSoundPlayer>();
         source = room->Character->GetComponent<engine::AudioSource>();
     }

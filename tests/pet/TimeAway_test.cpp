@@ -104,12 +104,17 @@ TEST_F(TimeAway, DuringTheTutorialEveryCatchUpSets47And0And0AndWakesThePet) {
     ExpectMeters(47.f, 0.f, 0.f);
     EXPECT_TRUE(player->isAwake);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kIsAwake), 1);
-    EXPECT_EQ(PetAt(), room->CharacterLivingRoomPostion);
     EXPECT_FALSE(player->timePassedComputed()) << "no time away is taken during the tutorial";
 
     player->play->value = 70.f;
     engine().SendApplicationFocus(true);
     ExpectMeters(47.f, 0.f, 0.f);
+
+    // The catch-up itself brings the pet to the living room (the tutorial's step then places
+    // it as the step wants).
+    room->Character->transform().SetPosition({5, 5, 5});
+    player->Init();
+    EXPECT_EQ(PetAt(), room->CharacterLivingRoomPostion);
 }
 
 TEST_F(TimeAway, StoredValuesOfTheWrongKindReadAsTheirDefaults) {

@@ -65,7 +65,7 @@ TEST_F(ToiletVisit, DuringTheTutorialAVisitFrom0EndsAt51) {
     EXPECT_FLOAT_EQ(meter->value, 51.f);
     EXPECT_EQ(room->TutorijalKorak, 3);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kTutKorak), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kWcBroj), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kWcBroj), 0) << "the tutorial's first step starts the parity at -1";
 }
 
 TEST_F(ToiletVisit, At31ThePetArrivesStandingWithTheToiletButtonOff) {

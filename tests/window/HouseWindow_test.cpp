@@ -74,7 +74,8 @@ protected:
 
 constexpr const char* kButton = "EatButton";
 
-// A fresh start with --device reaches the house; the window's picture shows it, drags on
+// A fresh start with --device reaches the house and skips its tutorial; the window's
+// picture shows it, drags on
 // the pet reach its touches, and a click on a room button, taken by the window as the
 // mouse is, changes the room. The same script prints the same headless.
 TEST_F(HouseWindow, AFreshStartReachesTheHouseInTheWindowAndAClickThereChangesTheRoom) {
@@ -87,6 +88,8 @@ TEST_F(HouseWindow, AFreshStartReachesTheHouseInTheWindowAndAClickThereChangesTh
     const Vector2 centre = button.center();
     std::ostringstream script;
     script << "wait 4\n"
+           << "press SkipButton\n"  // past the first start's tutorial, into the living room
+           << "wait 0.5\n"
            << "print scene\n"
            << "print object Kitchen\n"
            << "screenshot house.png\n"
