@@ -1,5 +1,6 @@
 // The first-run tutorial: each step as the restore enters it again, the step that only moves
-// forward whoever writes it, the balance of the age question, Skip at every step, the
+// forward whoever writes it, the balance of the age question and its answer, the parachute,
+// Skip at every step, the
 // supermarket entry of the tutorial's food drags, and the pet's tutorial machine leading from
 // the arrival through the toilet, the meal and the stroke to the end.
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPress.h"
 #include "kitchen/EatFood.h"
 #include "kitchen/InventoryManager.h"
 #include "support/RoomsFixture.h"
@@ -97,6 +99,22 @@ TEST_F(Tutorial, TheAgeQuestionHidesTheHouseAndShowsTheSavedCoinsWithoutTheMiniG
     EXPECT_EQ(Managers::Coin->value, 300);
     EXPECT_EQ(Managers::Coin->coinDisplay->text, "300");
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kCoins), 300) << "the balance is shown, not written";
+}
+
+TEST_F(Tutorial, AnAgeAnswerLeadsToTheIslandOnlyWhileTheTutorialRuns) {
+    OpenFirstStart();
+    ASSERT_TRUE(engine::UiPress(*engine::GameObject::FindAny("AgeOK")));
+    EXPECT_EQ(ShownRoom(), "island");
+    EXPECT_EQ(room->TutorijalKorak, 1);
+
+    room->Skip();
+    room->AgeGeneratorSoba->SetActive(true);
+    room->Age->SetActive(true);
+    ASSERT_TRUE(engine::UiPress(*engine::GameObject::FindAny("AgeYes")));
+    EXPECT_FALSE(Shown(room->TutorijalOstrvo)) << "after the tutorial an answer sets child mode only";
+    EXPECT_FALSE(Shown(room->Age));
+    EXPECT_EQ(room->Age1, 1);
+    EXPECT_EQ(room->TutorijalKorak, 1);
 }
 
 // Whoever writes the step, a lower or equal one changes neither the step nor "TutKorak".

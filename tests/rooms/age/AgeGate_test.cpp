@@ -112,6 +112,7 @@ TEST_F(AgeGate, YesTurnsChildModeOnWithoutTheVolumeAndNoTurnsItOff) {
     EXPECT_EQ(gen->ChildMode, 1);
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::kChildMode, -1), 1);
     EXPECT_FLOAT_EQ(Volume(), -80.f);
+    room->AgeGeneratorSoba->SetActive(true);  // the answer moved the tutorial on to the island
     room->Age->SetActive(true);
     Press("AgeNo");
     EXPECT_EQ(room->Age1, 0);
