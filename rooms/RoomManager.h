@@ -373,8 +373,8 @@ public:
     // The Skip button: the tutorial ends at once, in the living room with the meters at 50.
     void Skip();
     // The step only moves forward: a higher `step` is taken, and stored under "TutKorak"
-    // when `store`; a lower or equal one changes nothing. True when it was taken.
-    bool AdvanceTutorial(int step, bool store);
+    // when `store`; a lower or equal one changes nothing.
+    void AdvanceTutorial(int step, bool store);
 
     const engine::MethodTable& Methods() const override;
 
@@ -426,8 +426,9 @@ private:
     // The pet's machine from the app's resources; one that cannot be loaded (logged by the
     // loader) leaves the pet with the one it has.
     static void GivePetMachine(const char* name);
-    // The supermarket's sack slots filled again from the sack inventory.
-    void FillSupermarketSacks();
+    // What both supermarket entries end with: the banner and the plus hint hidden, the room
+    // sound, the pet at its spot, the supermarket shown and saved, its sack slots refilled.
+    void ShowSupermarket();
     // No kitchen plate shows a food.
     bool PlatesEmpty() const;
     // The tutorial's steps after the meal (5 to 7), which share their meters and room.

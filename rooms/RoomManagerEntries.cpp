@@ -221,6 +221,10 @@ void RoomManager::goToSupermarket() {
     DragFood::vucemHranu = false;
     HideRooms({MixerFood, NjivaObject, KolajderZvuk});
     PetPlays(Pet::kSettings);
+    ShowSupermarket();
+}
+
+void RoomManager::ShowSupermarket() {
     adsKovo::HideBanner();
     Show(PlusPrst, false);
     PlayRoomSound(NexTRoom);
@@ -232,10 +236,6 @@ void RoomManager::goToSupermarket() {
     isInBedRoom = false;
     SaveLastRoom();
     LoadingFlags::Interstitial = false;
-    FillSupermarketSacks();
-}
-
-void RoomManager::FillSupermarketSacks() {
     if (InventoryManagerDzak* sacks = Managers::InventoryDzak) {
         sacks->HideFoodContainersSuperMarket();
         sacks->DeleteItems();

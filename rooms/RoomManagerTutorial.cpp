@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "host/ads/adsKovo.h"
 #include "kitchen/DragFood.h"
 #include "kitchen/EatFood.h"
 #include "kitchen/FoodShelfManager.h"
@@ -62,6 +61,14 @@ void SetMeter(NeedMeter* meter, float value) {
     if (meter->slid) meter->slid->SetValue(value);
 }
 
+// The toilet meter's running rise stopped, with no end of a visit to come.
+void StopToiletRise(WCManager* toilet) {
+    if (!toilet) return;
+    toilet->StopRise();
+    toilet->incValueRunning = false;
+    toilet->numberTwo = false;
+}
+
 void ShowXp(float shown) {
     if (Managers::Level && Managers::Level->xpSlid) Managers::Level->xpSlid->SetValue(shown);
 }
@@ -73,11 +80,10 @@ void LabelText(engine::GameObject* label, const std::string& text) {
 }
 } // namespace
 
-bool RoomManager::AdvanceTutorial(int step, bool store) {
-    if (step <= TutorijalKorak) return false;
+void RoomManager::AdvanceTutorial(int step, bool store) {
+    if (step <= TutorijalKorak) return;
     TutorijalKorak = step;
     if (store) PlayerPrefs::SetInt(PrefKeys::kTutKorak, step);
-    return true;
 }
 
 void RoomManager::TutorijalMainFunc() {
@@ -101,7 +107,7 @@ void RoomManager::Korak0() {
         Show(Splash, false);
         LoadingFlags::ShowSplash = false;
     }
-    if (CoinManager* coins = Managers::Coin) {
+    if (CoinManager* coins = IfStarted(Managers::Coin)) {
         coins->value = PlayerPrefs::GetInt(PrefKeys::kCoins, kTutorialCoins);
         coins->Show();
     }
@@ -151,12 +157,8 @@ void RoomManager::Korak2() {
 // The toilet step entered again: the meter empties and the visit starts over, with its
 // earlier rise stopped so that one rise runs.
 void RoomManager::Korak3() {
-    if (WCManager* toilet = Toilet()) {
-        SetMeter(toilet, 0.f);
-        toilet->StopRise();
-        toilet->incValueRunning = false;
-        toilet->numberTwo = false;
-    }
+    SetMeter(Toilet(), 0.f);
+    StopToiletRise(Toilet());
     goToWC();
     Show(EatIcon, false);
     Show(levelIcon, true);
@@ -194,11 +196,7 @@ void RoomManager::Korak7() { LivingRoomStep(RoomNames::kStepUnused); }
 void RoomManager::EndToiletVisit() {
     WCManager* toilet = Toilet();
     if (!uWcJe && !(toilet && toilet->numberTwo)) return;
-    if (toilet) {
-        toilet->StopRise();
-        toilet->incValueRunning = false;
-        toilet->numberTwo = false;
-    }
+    StopToiletRise(toilet);
     uWcJe = false;
     if (GlobalAudioSource) GlobalAudioSource->SetVolume(kRoomSoundVolume);
 }
@@ -249,17 +247,6 @@ void RoomManager::goToSupermarketTutorijal() {
     if (Managers::CameraRooms) Managers::CameraRooms->CamtoSupermarket();
     if (FoodShelfManager* shelf = Managers::FoodShelf) Show(shelf->Njiva, false);
     HideRooms({MixerFood, NjivaObject, KolajderZvuk});
-    adsKovo::HideBanner();
-    Show(PlusPrst, false);
-    PlayRoomSound(NexTRoom);
-    Show(SleepPotion, false);
-    if (Character) Character->transform().SetPosition(CharacterSuperMarketPosition);
-    HideRooms({HUD, livingRoom, Kitchen, WC, BedRoom});
-    Show(Supermarket, true);
-    lastLoadedRoom = Rooms::Supermarket;
-    isInBedRoom = false;
-    SaveLastRoom();
-    LoadingFlags::Interstitial = false;
-    FillSupermarketSacks();
+    ShowSupermarket();
     if (FoodShelfManager* shelf = Managers::FoodShelf) shelf->GoToHrana();
 }

@@ -85,10 +85,11 @@ TEST_F(Tutorial, TheRestoreEntersEachStepAndAnyOtherValueStartsAgainAtTheAgeQues
 
 TEST_F(Tutorial, TheAgeQuestionHidesTheHouseAndShowsTheSavedCoinsWithoutTheMiniGamesCoinsAgain) {
     PlayerPrefs::SetInt(PrefKeys::kCoins, 300);
+    PlayerPrefs::SetString(PrefKeys::kTutKorak, "5");  // never read back
     OpenFirstStart();
     EXPECT_EQ(ShownRoom(), "age");
     EXPECT_EQ(room->WcBrojac, -1);
-    EXPECT_EQ(StoredStep(), 0);
+    EXPECT_EQ(StoredStep(), 0) << "rewritten as a number";
     EXPECT_FALSE(Shown(room->ButonsMain));
     EXPECT_FALSE(Shown(room->levelIcon));
     EXPECT_FALSE(Shown(room->playCollider));
