@@ -1,20 +1,18 @@
 #include "rooms/tutorial/Padobranac.h"
 
+#include <optional>
+
 #include "core/Managers.h"
+#include "core/sound/ClipPlayer.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "rooms/RoomManager.h"
-
-void Padobranac::Play(const Clip& clip) {
-    if (!PadobranacSource) return;
-    PadobranacSource->SetClip(clip);
-    PadobranacSource->Play();
-}
 
 void Padobranac::OnEnable() {
     if (auto* jump = gameObject().GetComponent<engine::Animator>()) jump->Play(kJump);
 }
+
+void Padobranac::Play(const Clip& clip) { ClipPlayer::Play(PadobranacSource, clip, std::nullopt, gameObject().name()); }
 
 void Padobranac::snd1() { Play(OtvaraPadobran); }
 void Padobranac::snd2() { Play(Vetar); }

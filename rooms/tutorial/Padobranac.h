@@ -11,6 +11,8 @@ class AudioSource;
 // The parachute of the tutorial's island. Its animation ("Padobranac") calls the sounds of
 // the jump (the parachute opening, the wind, the landing), each cutting the one before on
 // the parachute's source, and at its end brings the pet into the living room.
+//
+// Log line: "sound Padobranac: no source or clip to play" (a sound left unset).
 class Padobranac : public engine::Behaviour {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
