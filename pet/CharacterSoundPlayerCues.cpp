@@ -49,7 +49,8 @@ void CharacterSoundPlayer::ZoviKujnu() {
 
 void CharacterSoundPlayer::ZoviKujnuIkonicu() {
     RoomManager* room = Managers::Room;
-    if (!room || room->TutorijalKorak == RoomNames::kStepAfterMeal || room->TutorijalKorak == RoomNames::kStepStroke) return;
+    if (!room) return;
+    if (room->TutorijalKorak == RoomNames::kStepAfterMeal || room->TutorijalKorak == RoomNames::kStepStroke) return;
     if (!room->Kitchen || !room->Kitchen->activeInHierarchy()) Show(room->PrstEat, true);
     Show(room->EatIcon, true);
 }
