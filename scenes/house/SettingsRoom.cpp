@@ -45,11 +45,12 @@ SettingsRoomObjects BuildSettingsRoom(GameObject* parent) {
     click.SetPlayOnAwake(false);
     room->AddComponent<SettingsSoundPlayer>().Anim_1 = engine::AudioClip::Silent("SettingsClick", kClipSeconds);
 
-    // The buttons stand in a column down the room's canvas, 70 pixels apart.
+    // The buttons stand in a column down the room's canvas, 70 pixels apart and 60 tall, so
+    // no two overlap.
     GameObject* canvas = SceneKit::Canvas("SettingsCanvas", 5, room);
     float y = 800.f;
     for (const char* name : kButtons) {
-        SceneKit::Button(name, canvas, {0, y}, {400, 110})->onClick.AddListener(room, name);
+        SceneKit::Button(name, canvas, {0, y}, {400, 60})->onClick.AddListener(room, name);
         y -= 70.f;
     }
     ColliderButton("btnShare", room, -0.3f)->AddComponent<btnShare>();
