@@ -331,6 +331,26 @@ TEST_F(Voice, NoDeviceNoListening) {
     EXPECT_EQ(recorder->State(), Rec::Stop);
 }
 
+// A start whose capture gives no sample (here the capture is ended before its first frame)
+// waits a second in Prepare, then warns once, ends the capture and stays stopped.
+TEST_F(Voice, AStartThatNeverGetsASampleGivesUpAfterASecond) {
+    OpenVoice();
+    recorder->StopRecording();
+    ASSERT_TRUE(recorder->StartRecording());
+    EXPECT_EQ(recorder->State(), Rec::Prepare);
+    Microphone::End(Microphone::devices().front());
+    Frames(54);
+    EXPECT_EQ(recorder->State(), Rec::Prepare);
+    EXPECT_FALSE(engine::Log::Contains("Microphone gave no samples"));
+    Frames(12);
+    EXPECT_EQ(recorder->State(), Rec::Stop);
+    EXPECT_EQ(engine::Log::Count("Microphone gave no samples"), 1u);
+    EXPECT_FALSE(Microphone::IsRecording(Microphone::devices().front()));
+    Frames(120);
+    EXPECT_EQ(recorder->State(), Rec::Stop);
+    EXPECT_EQ(engine::Log::Count("Microphone gave no samples"), 1u);
+}
+
 // A 440 Hz phrase comes back through the voice's mixer group at 660 Hz (the stored pitch
 // 1.5), while the pet speaks.
 TEST_F(Voice, APhraseIsPlayedAFifthUp) {
