@@ -31,6 +31,24 @@ float GroupGain(const AudioSource& source, const AudioMixer& mixer) {
     return 1.f;
 }
 
+// The mixer a source of `group` plays through: the group's, else the default one.
+std::shared_ptr<AudioMixer> MixerOf(const AudioMixerGroup* group) {
+    std::shared_ptr<AudioMixer> mixer = group ? group->audioMixer() : nullptr;
+    return mixer ? mixer : AudioMixer::Default();
+}
+
+// The bus of `owner` in `buses`, added when it has none yet.
+template <class B, class Owner>
+B& BusOf(std::vector<B>& buses, const std::shared_ptr<Owner>& owner) {
+    for (B& b : buses)
+        if (b.key == owner.get() && b.owner.lock() == owner) return b;
+    B b;
+    b.owner = owner;
+    b.key = owner.get();
+    buses.push_back(std::move(b));
+    return buses.back();
+}
+
 } // namespace
 
 float AudioOutput::DecibelsToGain(float decibels) {
@@ -38,35 +56,9 @@ float AudioOutput::DecibelsToGain(float decibels) {
     return std::pow(10.f, decibels / 20.f);
 }
 
-AudioOutput::Bus& AudioOutput::BusOf(const std::shared_ptr<AudioMixer>& mixer) {
-    for (Bus& b : buses_)
-        if (b.key == mixer.get() && b.mixer.lock() == mixer) return b;
-    Bus b;
-    b.mixer = mixer;
-    b.key = mixer.get();
-    buses_.push_back(std::move(b));
-    return buses_.back();
-}
-
-AudioOutput::ShiftedBus& AudioOutput::ShiftedBusOf(const std::shared_ptr<AudioMixerGroup>& group) {
-    for (ShiftedBus& b : shifted_)
-        if (b.key == group.get() && b.group.lock() == group) return b;
-    ShiftedBus b;
-    b.group = group;
-    b.key = group.get();
-    shifted_.push_back(std::move(b));
-    return shifted_.back();
-}
-
-void AudioOutput::Begin(std::vector<float>& samples, bool& used, std::size_t size) {
-    if (used) return;
-    samples.assign(size, 0.f);
-    used = true;
-}
-
 void AudioOutput::Mix(std::span<float> out, int channels, int rate) {
-    std::erase_if(buses_, [](const Bus& b) { return b.mixer.expired(); });
-    std::erase_if(shifted_, [](const ShiftedBus& b) { return b.group.expired(); });
+    std::erase_if(buses_, [](const Bus& b) { return b.owner.expired(); });
+    std::erase_if(shifted_, [](const ShiftedBus& b) { return b.owner.expired(); });
     if (AudioListener::pause() || channels < 1 || rate < 1) return;
     const float listener = AudioListener::volume();
     for (Bus& b : buses_) b.used = false;
@@ -74,25 +66,24 @@ void AudioOutput::Mix(std::span<float> out, int channels, int rate) {
     for (const AudioSource* s : AudioSource::All()) {
         if (!s->isActiveAndEnabled() || !s->isPlaying()) continue;
         const auto& group = s->outputAudioMixerGroup();
-        std::shared_ptr<AudioMixer> mixer;
-        if (group) mixer = group->audioMixer();
-        if (!mixer) mixer = AudioMixer::Default();
-        const float gain = listener * GroupGain(*s, *mixer);
+        const std::shared_ptr<AudioMixer> mixer = MixerOf(group.get());
+        std::vector<float>* samples = nullptr;
         if (group && group->hasPitchShift()) {
-            ShiftedBus& bus = ShiftedBusOf(group);
-            Begin(bus.samples, bus.used, out.size());
-            s->Render(bus.samples, channels, rate, gain);
+            ShiftedBus& bus = BusOf(shifted_, group);
+            bus.Begin(out.size());
+            samples = &bus.samples;
         } else {
-            Bus& bus = BusOf(mixer);
-            Begin(bus.samples, bus.used, out.size());
-            s->Render(bus.samples, channels, rate, gain);
+            Bus& bus = BusOf(buses_, mixer);
+            bus.Begin(out.size());
+            samples = &bus.samples;
         }
+        s->Render(*samples, channels, rate, listener * GroupGain(*s, *mixer));
     }
     // A shifted group keeps running while its last sound is still in the shift's windows.
     for (ShiftedBus& b : shifted_) {
-        const auto group = b.group.lock();
+        const auto group = b.owner.lock();
         if (!group || (!b.used && b.stream->pending() == 0)) continue;
-        if (!b.used) b.samples.assign(out.size(), 0.f);
+        b.Begin(out.size());
         b.shifted.assign(out.size(), 0.f);
         float ratio = 1.f;
         int window = 0;
@@ -100,14 +91,12 @@ void AudioOutput::Mix(std::span<float> out, int channels, int rate) {
             b.stream->Process(b.samples, b.shifted, channels, rate, ratio, window);
         else
             b.shifted = b.samples;
-        std::shared_ptr<AudioMixer> mixer = group->audioMixer();
-        if (!mixer) mixer = AudioMixer::Default();
-        Bus& bus = BusOf(mixer);
-        Begin(bus.samples, bus.used, out.size());
+        Bus& bus = BusOf(buses_, MixerOf(group.get()));
+        bus.Begin(out.size());
         for (std::size_t i = 0; i < out.size(); ++i) bus.samples[i] += b.shifted[i];
     }
     for (Bus& b : buses_) {
-        const std::shared_ptr<AudioMixer> mixer = b.mixer.lock();
+        const std::shared_ptr<AudioMixer> mixer = b.owner.lock();
         if (!mixer || !b.used) continue;
         const float master = DecibelsToGain(Parameter(*mixer, AudioMixer::kMasterVolume, 0.f));
         for (std::size_t i = 0; i < out.size(); ++i) out[i] += b.samples[i] * master;

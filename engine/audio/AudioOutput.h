@@ -32,22 +32,25 @@ public:
     static constexpr const char* kSfxGroup = "SFX";
 
 private:
-    struct Bus {
-        std::weak_ptr<AudioMixer> mixer;
-        const AudioMixer* key = nullptr;
+    // The sum of one owner's sources (a mixer, or a group with a pitch shift) over a block.
+    template <class Owner>
+    struct BusFor {
+        std::weak_ptr<Owner> owner;
+        const Owner* key = nullptr;
         std::vector<float> samples;
         bool used = false;
+        // Zeroed for this block at its first use.
+        void Begin(std::size_t size) {
+            if (used) return;
+            samples.assign(size, 0.f);
+            used = true;
+        }
     };
-    struct ShiftedBus {
-        std::weak_ptr<AudioMixerGroup> group;
-        const AudioMixerGroup* key = nullptr;
-        std::vector<float> samples, shifted;
+    struct Bus : BusFor<AudioMixer> {};
+    struct ShiftedBus : BusFor<AudioMixerGroup> {
+        std::vector<float> shifted;
         std::unique_ptr<PitchShiftStream> stream = std::make_unique<PitchShiftStream>();
-        bool used = false;
     };
-    Bus& BusOf(const std::shared_ptr<AudioMixer>& mixer);
-    ShiftedBus& ShiftedBusOf(const std::shared_ptr<AudioMixerGroup>& group);
-    static void Begin(std::vector<float>& samples, bool& used, std::size_t size);
     std::vector<Bus> buses_;
     std::vector<ShiftedBus> shifted_;
 };
