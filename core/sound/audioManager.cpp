@@ -38,9 +38,9 @@ void audioManager::pitchThis() {
 
 const engine::MethodTable& audioManager::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<audioManager>(Behaviour::Methods())
-                                                 .Add("CallSound", &audioManager::CallSound)
-                                                 .Add("Stop", &audioManager::Stop)
-                                                 .Add("Boom1", &audioManager::Boom1)
+                                                 .Add(kCallSound, &audioManager::CallSound)
+                                                 .Add(kStop, &audioManager::Stop)
+                                                 .Add(kBoom1, &audioManager::Boom1)
                                                  .Add("pitchThis", &audioManager::pitchThis);
     return table;
 }

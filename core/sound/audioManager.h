@@ -8,10 +8,16 @@ class AudioClip;
 class AudioSource;
 }
 
-// The car game's music holder on its object "audio": the game sends "CallSound" when play
-// starts and "Boom1" at game over.
+// The car game's sounds, on its object "audio": `Muzika` (the object's own source, the engine
+// sound, whose pitch the car raises with the speed) and the crash `Boom`. The game sends
+// "CallSound" when play starts, "Stop" and "Boom1" at game over.
 class audioManager : public engine::Behaviour {
 public:
+    static constexpr const char* kObject = "audio";
+    static constexpr const char* kCallSound = "CallSound";
+    static constexpr const char* kStop = "Stop";
+    static constexpr const char* kBoom1 = "Boom1";
+
     engine::AudioSource* Muzika = nullptr;
     std::shared_ptr<engine::AudioClip> Boom;
     static inline float pitchSnd = 1.f;

@@ -18,7 +18,7 @@
 #include "minigames/action/car/PutSkripta.h"
 #include "minigames/action/car/Udarac.h"
 #include "minigames/action/car/Unisti1.h"
-#include "minigames/action/car/audioManager.h"
+#include "core/sound/audioManager.h"
 #include "minigames/action/car/dodaj.h"
 #include "scenes/SceneKit.h"
 #include "scenes/minigames/MiniGameKit.h"

@@ -21,7 +21,7 @@
 #include "host/ads/adsKovo.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 #include "minigames/action/car/PutSkripta.h"
-#include "minigames/action/car/audioManager.h"
+#include "core/sound/audioManager.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;

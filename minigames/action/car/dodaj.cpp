@@ -15,7 +15,7 @@
 #include "minigames/action/car/CarControl.h"
 #include "minigames/action/car/Kretnja.h"
 #include "minigames/action/car/PutSkripta.h"
-#include "minigames/action/car/audioManager.h"
+#include "core/sound/audioManager.h"
 #include "minigames/arcade/hub/GameOverPattern.h"
 
 using engine::GameObject;
