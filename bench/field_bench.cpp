@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/GameScenes.h"
+#include "HouseBench.h"
 #include "core/CameraManager.h"
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
@@ -20,17 +20,9 @@
 
 namespace {
 
-constexpr const char* kCrop = "dzak-vegetables-1-Sargarepa";
+using housebench::OpenTheHouse;
 
-void OpenTheHouse() {
-    engine::SceneManager::ClearRegistry();
-    engine::Engine::Get().Reset();
-    engine::PlayerPrefs::OpenInMemory();
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene(1);
-    engine::SceneManager::EndOfFrame();
-    engine::Engine::Get().StepFrames(2);
-}
+constexpr const char* kCrop = "dzak-vegetables-1-Sargarepa";
 
 void BM_HouseFrame(benchmark::State& state) {
     OpenTheHouse();

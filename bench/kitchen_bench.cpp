@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/GameScenes.h"
+#include "HouseBench.h"
 #include "core/Managers.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Engine.h"
@@ -41,15 +41,6 @@ void Measure(benchmark::State& state, Body body) {
     state.counters["of_0.2ms_frame_%"] = 100.0 * mean / kFrameBudgetMs;
 }
 
-void OpenHouse() {
-    engine::SceneManager::ClearRegistry();
-    engine::Engine::Get().Reset();
-    engine::PlayerPrefs::OpenInMemory();
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene(1);
-    engine::SceneManager::EndOfFrame();
-}
-
 void BM_ReadThousandEntryInventory(benchmark::State& state) {
     const std::string saved = ThousandEntries();
     ItemTable table;
@@ -68,7 +59,7 @@ void BM_WriteThousandEntryInventory(benchmark::State& state) {
 BENCHMARK(BM_WriteThousandEntryInventory)->Unit(benchmark::kMicrosecond);
 
 void BM_ShelfFill(benchmark::State& state) {
-    OpenHouse();
+    housebench::OpenTheHouse();
     FoodShelfManager& shelf = *Managers::FoodShelf;
     Measure(state, [&] {
         shelf._shelf1Cnt = shelf._shelf2Cnt = shelf._shelf3Cnt = 0;
@@ -81,7 +72,7 @@ BENCHMARK(BM_ShelfFill)->Unit(benchmark::kMicrosecond);
 void BM_KitchenRefillOfThousandFoods(benchmark::State& state) {
     engine::PlayerPrefs::OpenInMemory();
     engine::PlayerPrefs::SetString("_items", ThousandEntries());
-    OpenHouse();
+    housebench::OpenTheHouse();
     engine::PlayerPrefs::SetString("_items", ThousandEntries());
     InventoryManager& inventory = *Managers::Inventory;
     inventory.Load();

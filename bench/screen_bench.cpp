@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScenes.h"
+#include "HouseBench.h"
 #include "engine/platform/FontFile.h"
 #include "engine/platform/SdlText.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -17,13 +17,7 @@
 namespace {
 
 void BM_DrawAHouseFrame(benchmark::State& state) {
-    engine::SceneManager::ClearRegistry();
-    engine::Engine::Get().Reset();
-    engine::PlayerPrefs::OpenInMemory();
-    RegisterGameScenes();
-    engine::SceneManager::LoadScene(1);
-    engine::SceneManager::EndOfFrame();
-    for (int i = 0; i < 10; ++i) engine::Engine::Get().Step();  // started, laid out
+    housebench::OpenTheHouse();  // started, laid out
     std::string error;
     std::shared_ptr<engine::SdlText> text;
     if (const auto font = engine::FontFile::Find(error)) text = engine::SdlText::Open(*font, error);
